@@ -1,0 +1,43 @@
+// processEventsUntil: a blocking, idle wait in the window thread's event dispatcher.
+#include "controls/eventwait.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+namespace controls {
+
+bool processEventsUntil(const std::function<bool()>& isDone,
+                        std::chrono::steady_clock::time_point deadline) {
+    // A single-shot timer at the deadline wakes the dispatcher when nothing else does.
+    QTimer deadlineTimer;
+    deadlineTimer.setSingleShot(true);
+    deadlineTimer.setTimerType(Qt::PreciseTimer);
+    bool deadlinePassed = false;
+    QObject::connect(&deadlineTimer, &QTimer::timeout, [&deadlinePassed] { deadlinePassed = true; });
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    deadlineTimer.start(std::max<std::chrono::milliseconds>(left, std::chrono::milliseconds(0)));
+
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    while (!isDone()) {
+        if (deadlinePassed || std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        // Handles whatever is pending, or sleeps until an event, a timer or wake() arrives.
+        dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void wakeEventWait() {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(app->thread())) {
+            dispatcher->wakeUp();
+        }
+    }
+}
+
+}  // namespace controls

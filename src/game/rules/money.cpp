@@ -1,0 +1,12 @@
+// Money's conversion back from floating point.
+#include "game/rules/money.h"
+
+#include <cmath>
+
+namespace rules {
+
+Money Money::fromDoubleRounded(double dollars) {
+    return Money(std::llround(dollars * static_cast<double>(kUnitsPerDollar)));
+}
+
+}  // namespace rules
