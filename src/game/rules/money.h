@@ -42,6 +42,10 @@ consteval Money operator""_usd(const char* text) {
             decimals = 0;
         } else if (*p == '\'') {
             continue;
+        } else if (*p < '0' || *p > '9') {
+            // A raw literal also sees exponents and hex digits ("1e2", "0x10"); taking those
+            // as digits would give a wrong amount without a word, so they do not compile.
+            throw "decimal digits only";
         } else if (decimals < 0) {
             whole = whole * 10 + (*p - '0');
         } else {

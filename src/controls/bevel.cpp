@@ -1,0 +1,51 @@
+// Bevel and relief painting for the 3-D controls.
+#include "controls/bevel.h"
+
+#include <QPainter>
+
+namespace controls {
+
+namespace {
+const QColor kHighlight(255, 255, 255);
+}
+
+QRect drawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int width,
+                const QColor& shadow) {
+    if (bevel == Bevel::None || width <= 0) {
+        return rect;
+    }
+    const QColor& topLeft = bevel == Bevel::Raised ? kHighlight : shadow;
+    const QColor& bottomRight = bevel == Bevel::Raised ? shadow : kHighlight;
+    QRect r = rect;
+    for (int i = 0; i < width; ++i) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+        painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+        painter.setPen(bottomRight);
+        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+    return r;
+}
+
+void drawReliefText(QPainter& painter, const QRect& rect, int flags, const QString& text,
+                    const QColor& color, int relief) {
+    if (relief >= 1 && relief <= 4) {
+        const int offset = (relief == 2 || relief == 4) ? 2 : 1;
+        const bool raised = relief <= 2;
+        const QColor dark(64, 64, 64);
+        // The highlight sits towards the light (top left) on raised text, the shadow away from
+        // it; inset text swaps the two so the digits read as pressed into the face.
+        const QPoint toLight = raised ? QPoint(-1, -1) : QPoint(-offset, -offset);
+        const QPoint awayFromLight = raised ? QPoint(offset, offset) : QPoint(1, 1);
+        painter.setPen(raised ? kHighlight : dark);
+        painter.drawText(rect.translated(toLight), flags, text);
+        painter.setPen(raised ? dark : kHighlight);
+        painter.drawText(rect.translated(awayFromLight), flags, text);
+    }
+    painter.setPen(color);
+    painter.drawText(rect, flags, text);
+}
+
+}  // namespace controls

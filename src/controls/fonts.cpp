@@ -1,0 +1,49 @@
+// The one table of font stand-ins: metric-compatible faces for the Windows core fonts and
+// distinctive bold faces for the decorative ones. All come from Debian font packages that
+// scripts/setup.sh installs (fonts-liberation2, fonts-urw-base35).
+#include "controls/fonts.h"
+
+#include <QFontDatabase>
+
+namespace controls {
+
+namespace {
+struct Substitute {
+    const char* family;
+    const char* standIn;
+};
+
+constexpr Substitute kSubstitutes[] = {
+    {"Times New Roman", "Liberation Serif"},  // metric-compatible with Times New Roman
+    {"MS Serif", "Liberation Serif"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"NewBrunswick", "URW Bookman"},  // a heavy, rounded display serif for the help button
+    {"Southern", "C059"},             // a poster-like bold serif for the bet-up button
+};
+}  // namespace
+
+void installFontSubstitutes() {
+    for (const Substitute& s : kSubstitutes) {
+        QFont::insertSubstitution(QString::fromLatin1(s.family), QString::fromLatin1(s.standIn));
+    }
+}
+
+QString substituteFamily(const QString& family) {
+    for (const Substitute& s : kSubstitutes) {
+        if (family == QLatin1String(s.family)) {
+            return QString::fromLatin1(s.standIn);
+        }
+    }
+    return family;
+}
+
+QFont makeFont(const FontSpec& spec) {
+    QFont font(substituteFamily(QString::fromLatin1(spec.family)));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+}  // namespace controls

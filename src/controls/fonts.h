@@ -1,0 +1,26 @@
+// Fonts by the names the windows ask for, with stand-ins for the faces Linux does not have.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace controls {
+
+// Registers the stand-in for every face the windows name that Debian does not ship.
+// Call once, after the application object exists and before any window is built.
+void installFontSubstitutes();
+
+struct FontSpec {
+    const char* family;
+    double points;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+QFont makeFont(const FontSpec& spec);
+
+// The face a named family is drawn with: itself when installed, else its stand-in.
+QString substituteFamily(const QString& family);
+
+}  // namespace controls

@@ -1,0 +1,8 @@
+// The random source interface's out-of-line destructor, so its vtable lives in one place.
+#include "game/rules/randomsource.h"
+
+namespace rules {
+
+RandomSource::~RandomSource() = default;
+
+}  // namespace rules
