@@ -33,8 +33,8 @@ void TstMoney::constantsAreExact_data() {
     QTest::newRow("0.2") << qint64{(0.2_usd).units()} << qint64{2000};
     QTest::newRow("5.00") << qint64{(5.00_usd).units()} << qint64{50'000};
     QTest::newRow("0.0001") << qint64{(0.0001_usd).units()} << qint64{1};
-    QTest::newRow("digit separators") << qint64{(1'234'567.8_usd).units()}
-                                      << qint64{12'345'678'000};
+    QTest::newRow("digit separators")
+        << qint64{(1'234'567.8_usd).units()} << qint64{12'345'678'000};
     QTest::newRow("fromCents") << qint64{Money::fromCents(15).units()} << qint64{1500};
     QTest::newRow("default is zero") << qint64{Money().units()} << qint64{0};
 }
@@ -104,8 +104,8 @@ void TstMoney::creditRoundsToTenThousandths_data() {
     QTest::newRow("just below a unit") << 0.00009999 << qint64{1};
     QTest::newRow("just above a half unit") << 0.000051 << qint64{1};
     QTest::newRow("just below a half unit") << 0.000049 << qint64{0};
-    QTest::newRow("largest win on large money") << 1'000'000'000.05 + 20'000.0
-                                                << qint64{10'000'200'000'500};
+    QTest::newRow("largest win on large money")
+        << 1'000'000'000.05 + 20'000.0 << qint64{10'000'200'000'500};
     QTest::newRow("negative") << -0.25 << qint64{-2500};
 }
 

@@ -14,8 +14,12 @@ using rules::NumberBoard;
 namespace {
 
 // A value r whose first draw candidate is c, and one whose first quick-pick candidate is c.
-double drawValue(int c) { return (c - 0.5) / 80.0; }
-double quickValue(int c) { return (c + 0.5) / 80.0; }
+double drawValue(int c) {
+    return (c - 0.5) / 80.0;
+}
+double quickValue(int c) {
+    return (c + 0.5) / 80.0;
+}
 
 NumberBoard boardWith(const QList<int>& taken) {
     NumberBoard board{};
@@ -28,6 +32,14 @@ NumberBoard boardWith(const QList<int>& taken) {
 QList<int> range(int from, int to) {
     QList<int> numbers;
     for (int n = from; n <= to; ++n) {
+        numbers << n;
+    }
+    return numbers;
+}
+
+QList<int> descending(int from, int to) {
+    QList<int> numbers;
+    for (int n = from; n >= to; --n) {
         numbers << n;
     }
     return numbers;
@@ -76,8 +88,8 @@ void TstNumberChooser::drawnNumber_data() {
     QTest::newRow("r the last double below 1") << QList<int>{} << std::nextafter(1.0, 0.0) << 80;
     QTest::newRow("r 1 held to 80") << QList<int>{} << 1.0 << 80;
     QTest::newRow("r negative held to 1") << QList<int>{} << -0.5 << 1;
-    QTest::newRow("r NaN held to 1") << QList<int>{} << std::numeric_limits<double>::quiet_NaN()
-                                     << 1;
+    QTest::newRow("r NaN held to 1")
+        << QList<int>{} << std::numeric_limits<double>::quiet_NaN() << 1;
     QTest::newRow("collision goes up") << QList<int>{5} << drawValue(5) << 6;
     QTest::newRow("run of collisions") << range(10, 14) << drawValue(10) << 15;
     QTest::newRow("collision at 75 tries 76") << QList<int>{75} << drawValue(75) << 76;
@@ -85,17 +97,16 @@ void TstNumberChooser::drawnNumber_data() {
     QTest::newRow("from 80 past 76") << QList<int>{80, 76, 77} << drawValue(80) << 78;
     QTest::newRow("78 to 80 taken from 78") << range(78, 80) << drawValue(78) << 76;
     QTest::newRow("up into the top five") << range(70, 77) << drawValue(70) << 78;
-    QTest::newRow("never wraps to 1") << range(2, 80) << drawValue(80) << 1;
+    QTest::newRow("never wraps to 1") << QList<int>{76, 77, 78, 80} << drawValue(80) << 79;
     QTest::newRow("only 80 free, reached upward") << range(1, 79) << drawValue(1) << 80;
     // With 76 to 80 all taken the search takes the nearest free number below 76.
     QTest::newRow("top full from 78") << range(76, 80) << drawValue(78) << 75;
     QTest::newRow("top full from 80") << range(76, 80) << drawValue(80) << 75;
     QTest::newRow("top and 72-75 full from 76") << range(72, 80) << drawValue(76) << 71;
     QTest::newRow("top full, below it free first") << range(76, 80) << drawValue(40) << 40;
-    QTest::newRow("top full, upward to 75") << (range(76, 80) << 73 << 74) << drawValue(73)
-                                            << 75;
-    QTest::newRow("top full, run below up into it") << (range(76, 80) << range(60, 75))
-                                                    << drawValue(65) << 59;
+    QTest::newRow("top full, upward to 75") << (range(76, 80) << 73 << 74) << drawValue(73) << 75;
+    QTest::newRow("top full, run below up into it")
+        << (range(76, 80) << range(60, 75)) << drawValue(65) << 59;
     QTest::newRow("only 1 free") << range(2, 80) << drawValue(50) << 1;
     QTest::newRow("full board") << range(1, 80) << drawValue(50) << 0;
 }
@@ -117,8 +128,8 @@ void TstNumberChooser::quickPick_data() {
     QTest::newRow("r 2/80 gives 2") << QList<int>{} << 2.0 / 80 << 2;
     QTest::newRow("r a hair below 1 gives 79") << QList<int>{} << kBelowOne << 79;
     QTest::newRow("r 1 held to 79") << QList<int>{} << 1.0 << 79;
-    QTest::newRow("r NaN held to 1") << QList<int>{} << std::numeric_limits<double>::quiet_NaN()
-                                     << 1;
+    QTest::newRow("r NaN held to 1")
+        << QList<int>{} << std::numeric_limits<double>::quiet_NaN() << 1;
     QTest::newRow("1 taken") << QList<int>{1} << 0.0 << 2;
     QTest::newRow("79 taken gives 80") << QList<int>{79} << quickValue(79) << 80;
     QTest::newRow("79 and 80 taken go on at 76") << QList<int>{79, 80} << quickValue(79) << 76;
@@ -162,11 +173,12 @@ void TstNumberChooser::repeatedValuesStillGiveDistinctNumbers_data() {
     QTest::addColumn<double>("r");
     QTest::addColumn<QList<int>>("expected");
     QTest::newRow("draw from 80") << true << drawValue(80)
-                                  << (QList<int>{80, 76, 77, 78, 79} << range(61, 75).mid(0, 15));
-    QTest::newRow("draw from 77") << true << drawValue(77) << QList<int>{77, 78, 79, 80, 76};
+                                  << (QList<int>{80, 76, 77, 78, 79} << descending(75, 61));
+    QTest::newRow("draw from 77") << true << drawValue(77)
+                                  << (QList<int>{77, 78, 79, 80, 76} << descending(75, 61));
     QTest::newRow("draw from 1") << true << drawValue(1) << range(1, 20);
-    QTest::newRow("quick pick from 79") << false << quickValue(79)
-                                        << QList<int>{79, 80, 76, 77, 78, 75, 74, 73, 72, 71};
+    QTest::newRow("quick pick from 79")
+        << false << quickValue(79) << QList<int>{79, 80, 76, 77, 78, 75, 74, 73, 72, 71};
     QTest::newRow("quick pick from 0") << false << 0.0 << range(1, 10);
 }
 
@@ -174,13 +186,10 @@ void TstNumberChooser::repeatedValuesStillGiveDistinctNumbers() {
     QFETCH(bool, draw);
     QFETCH(double, r);
     QFETCH(QList<int>, expected);
+    QCOMPARE(expected.size(), draw ? 20 : 10);
     rules::ScriptedRandom source({r});
     const Chooser chooser = draw ? rules::nextDrawnNumber : rules::nextQuickPick;
-    QList<int> chosen = choose(chooser, source, draw ? 20 : 10);
-    if (expected.size() < chosen.size()) {
-        chosen = chosen.mid(0, expected.size());
-    }
-    QCOMPARE(chosen, expected);
+    QCOMPARE(choose(chooser, source, int(expected.size())), expected);
 }
 
 void TstNumberChooser::clockDrawsAreDistinctAndOnTheBoard() {

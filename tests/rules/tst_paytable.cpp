@@ -93,10 +93,12 @@ void TstPayTable::displayRows_data() {
     QTest::addColumn<int>("picks");
     QTest::addColumn<QString>("atQuarter");
     QTest::addColumn<QString>("atDollar");
-    QTest::newRow("0") << 0 << "" << "";
-    QTest::newRow("1") << 1 << "" << "";
-    QTest::newRow("2") << 2 << "2|$ 2.00;1|$ .25" << "2|$ 8.00;1|$ 1.00";
-    QTest::newRow("3") << 3 << "3|$ 8.75;2|$ .75" << "3|$ 35.00;2|$ 3.00";
+    QTest::newRow("0") << 0 << QString() << QString();
+    QTest::newRow("1") << 1 << QString() << QString();
+    QTest::newRow("2") << 2 << "2|$ 2.00;1|$ .25"
+                       << "2|$ 8.00;1|$ 1.00";
+    QTest::newRow("3") << 3 << "3|$ 8.75;2|$ .75"
+                       << "3|$ 35.00;2|$ 3.00";
     QTest::newRow("4") << 4 << "4| $ 17.50;3| $ 1.50;2| $ .50"
                        << "4| $ 70.00;3| $ 6.00;2| $ 2.00";
     QTest::newRow("5") << 5 << "5|$ 44.00;4|$ 5.50;3|$ .75;2|$ .25"
@@ -115,8 +117,8 @@ void TstPayTable::displayRows_data() {
                            "4|$ .25;0|$ .15"
                         << "10|$ 4,000.00;9|$ 1,120.00;8|$ 340.00;7|$ 76.00;6|$ 24.00;"
                            "5|$ 5.00;4|$ 1.00;0|$ .60";
-    QTest::newRow("11") << 11 << "" << "";
-    QTest::newRow("negative") << -3 << "" << "";
+    QTest::newRow("11") << 11 << QString() << QString();
+    QTest::newRow("negative") << -3 << QString() << QString();
 }
 
 void TstPayTable::displayRows() {
@@ -165,7 +167,8 @@ void TstPayTable::amountIsExactForEveryBet() {
                 for (const double multiplier : {row.shownMultiplier, row.creditedMultiplier}) {
                     const auto cents = std::llround(multiplier * 100) * quarters;
                     const double amount = PayTable::amountAt(multiplier, bet);
-                    QCOMPARE(Money::fromDoubleRounded(amount).units(), Money::fromCents(cents).units());
+                    QCOMPARE(Money::fromDoubleRounded(amount).units(),
+                             Money::fromCents(cents).units());
                     const Money credited = Money::fromDoubleRounded(99.95 + amount);
                     QCOMPARE(credited.units(), (99.95_usd + Money::fromCents(cents)).units());
                 }

@@ -23,8 +23,14 @@ public:
 
     constexpr Money operator+(Money other) const { return Money(units_ + other.units_); }
     constexpr Money operator-(Money other) const { return Money(units_ - other.units_); }
-    constexpr Money& operator+=(Money other) { units_ += other.units_; return *this; }
-    constexpr Money& operator-=(Money other) { units_ -= other.units_; return *this; }
+    constexpr Money& operator+=(Money other) {
+        units_ += other.units_;
+        return *this;
+    }
+    constexpr Money& operator-=(Money other) {
+        units_ -= other.units_;
+        return *this;
+    }
     constexpr auto operator<=>(const Money&) const = default;
 
 private:
@@ -49,11 +55,15 @@ consteval Money operator""_usd(const char* text) {
         } else if (decimals < 0) {
             whole = whole * 10 + (*p - '0');
         } else {
-            if (++decimals > 4) throw "at most four decimals";
+            if (++decimals > 4) {
+                throw "at most four decimals";
+            }
             fraction = fraction * 10 + (*p - '0');
         }
     }
-    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) fraction *= 10;
+    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) {
+        fraction *= 10;
+    }
     return Money::fromUnits(whole * Money::kUnitsPerDollar + fraction);
 }
 

@@ -8,7 +8,9 @@ namespace rules {
 
 namespace {
 
-bool taken(const NumberBoard& board, int n) { return board[static_cast<std::size_t>(n)] == 1; }
+bool taken(const NumberBoard& board, int n) {
+    return board[static_cast<std::size_t>(n)] == 1;
+}
 
 // The whole part of 80 r + 1. r is held to [0, 1] first (a NaN counts as 0) and the result to
 // 1..80: a value a hair below 1 must not round up to 81, and a source that slips to exactly 1.0
@@ -19,13 +21,14 @@ int firstCandidate(double r) {
 }
 
 // Searches upward from n for a number that is not taken. From 80 the search goes on at 76, never
-// back at 1, so it keeps to the top five numbers once it has reached them. When 76 to 80 are all
-// taken that loop would never end; then the search takes the nearest free number below 76
-// instead, which is where the upward search would have had to turn anyway. Whenever 76 to 80 hold
-// a free number the result is the plain upward search's.
+// back at 1, so once it has reached the top five numbers it keeps circling them. When 76 to 80 are
+// all taken that circle would never end, so the search then stops short of it: it still goes
+// upward as far as 75, and if everything from n to 75 is taken too it turns and takes the nearest
+// free number below, counting down from 75. Whenever 76 to 80 hold a free number the result is
+// that of the plain upward search.
 std::int16_t searchUpward(const NumberBoard& board, int n) {
-    const bool topFull = std::all_of(board.begin() + 76, board.end(),
-                                     [](std::int16_t mark) { return mark == 1; });
+    const bool topFull =
+        std::all_of(board.begin() + 76, board.end(), [](std::int16_t mark) { return mark == 1; });
     if (!topFull) {
         while (taken(board, n)) {
             if (n == 80) {

@@ -24,18 +24,27 @@ constexpr PayRow kFive[] = {pays(5, 44, D), pays(4, 5.5, D), pays(3, 0.75, D), p
 constexpr PayRow kSix[] = {pays(6, 120, D), pays(5, 21.5, D), pays(4, 2.75, D), pays(3, 0.5, P)};
 constexpr PayRow kSeven[] = {pays(7, 200, D), pays(6, 46, D), pays(5, 7.5, D), pays(4, 1.5, D),
                              pays(3, 0.25, D)};
-constexpr PayRow kEight[] = {pays(8, 300, D), pays(7, 89, D),   pays(6, 15, D),
+constexpr PayRow kEight[] = {pays(8, 300, D),  pays(7, 89, D),   pays(6, 15, D),
                              pays(5, 3.25, D), pays(4, 0.75, D), pays(3, 0.25, D)};
 constexpr PayRow kNine[] = {pays(9, 400, D), pays(8, 100, D), pays(7, 31, D),
                             pays(6, 8.5, D), pays(5, 3, D),   pays(4, 0.5, D)};
 // 8 of 10 is shown as 85 but pays 86; the column and the credit keep their own values.
-constexpr PayRow kTen[] = {pays(10, 1000, D), pays(9, 280, D),   PayRow{8, 85, D, 86},
-                           pays(7, 19, D),    pays(6, 6, D),     pays(5, 1.25, D),
+constexpr PayRow kTen[] = {pays(10, 1000, D), pays(9, 280, D), PayRow{8, 85, D, 86},
+                           pays(7, 19, D),    pays(6, 6, D),   pays(5, 1.25, D),
                            pays(4, 0.25, D),  pays(0, 0.15, D)};
 
 constexpr std::array<std::span<const PayRow>, PayTable::kMaxPicks + 1> kRowsByPicks = {
-    std::span<const PayRow>{}, std::span<const PayRow>{}, kTwo, kThree, kFour, kFive, kSix,
-    kSeven, kEight, kNine, kTen};
+    std::span<const PayRow>{},
+    std::span<const PayRow>{},
+    kTwo,
+    kThree,
+    kFour,
+    kFive,
+    kSix,
+    kSeven,
+    kEight,
+    kNine,
+    kTen};
 
 }  // namespace
 

@@ -15,6 +15,8 @@ double ScriptedRandom::next() {
     return index < values_.size() ? values_[index] : values_.back();
 }
 
-void ScriptedRandom::reseed() { ++reseeds_; }
+void ScriptedRandom::reseed() {
+    ++reseeds_;
+}
 
 }  // namespace rules
