@@ -10,7 +10,6 @@ namespace controls {
 namespace {
 const QColor kFace(192, 192, 192);
 const QColor kShadow(128, 128, 128);
-constexpr int kIconGap = 4;
 }  // namespace
 
 Command3D::Command3D(QWidget* parent) : QAbstractButton(parent) {
@@ -35,19 +34,21 @@ void Command3D::paintEvent(QPaintEvent*) {
         face.translate(1, 1);
     }
 
-    // Icon and caption are centred together, the icon on the left.
+    // The icon sits centred above the caption, so that a short button keeps its caption on one
+    // line; without an icon the caption is centred on the face.
     painter.setFont(font());
-    const QFontMetrics metrics(font());
-    const QPixmap pixmap = icon().isNull() ? QPixmap() : icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    const int iconWidth = pixmap.isNull() ? 0 : iconSize().width() + kIconGap;
-    const int textWidth = std::min(metrics.horizontalAdvance(text()), face.width() - iconWidth);
-    const int startX = face.left() + (face.width() - iconWidth - textWidth) / 2;
+    const QPixmap pixmap =
+        icon().isNull() ? QPixmap()
+                        : icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    QRect textRect = face;
     if (!pixmap.isNull()) {
-        painter.drawPixmap(startX, face.top() + (face.height() - iconSize().height()) / 2, pixmap);
+        const int textHeight = QFontMetrics(font()).height();
+        const int top = face.top() + (face.height() - iconSize().height() - textHeight) / 2;
+        painter.drawPixmap(face.left() + (face.width() - iconSize().width()) / 2, top, pixmap);
+        textRect.setTop(top + iconSize().height());
+        textRect.setHeight(textHeight);
     }
-    const QRect textRect(startX + iconWidth, face.top(), face.right() - startX - iconWidth + 1,
-                         face.height());
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     if (isEnabled()) {
         painter.setPen(toQColor(foreColor_));
         painter.drawText(textRect, flags, text());

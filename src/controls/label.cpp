@@ -11,6 +11,8 @@ Label::Label(QWidget* parent) : QWidget(parent) {
 }
 
 void Label::setCaption(const QString& caption) {
+    // Screen readers read the caption as the control's name.
+    setAccessibleName(caption);
     if (caption_ != caption) {
         caption_ = caption;
         update();

@@ -2,6 +2,7 @@
 #include "controls/line.h"
 
 #include <QPainter>
+#include <cstdlib>
 
 #include "controls/twips.h"
 
@@ -12,8 +13,13 @@ Line::Line(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentF
 void Line::setEnds(int x1, int y1, int x2, int y2) {
     start_ = QPoint(x1, y1);
     end_ = QPoint(x2, y2);
-    const QRect box = QRect(start_, end_).normalized();
-    setTwipsGeometry(this, box.x(), box.y(), box.width(), box.height());
+    const QRect twips = box();
+    setTwipsGeometry(this, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+QRect Line::box() const {
+    return QRect(QPoint(std::min(start_.x(), end_.x()), std::min(start_.y(), end_.y())),
+                 QSize(std::abs(end_.x() - start_.x()), std::abs(end_.y() - start_.y())));
 }
 
 void Line::setPen(OleColor color, int widthPixels) {
@@ -26,10 +32,10 @@ void Line::setPen(OleColor color, int widthPixels) {
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int overhang = (width_ + 1) / 2;
-    const QRect box = QRect(start_, end_).normalized();
+    const QPoint origin = box().topLeft();
     auto toLocal = [&](QPoint p) {
-        return QPointF(twipsToPixels(p.x() - box.x(), this) + overhang,
-                       twipsToPixels(p.y() - box.y(), this) + overhang);
+        return QPointF(twipsToPixels(p.x() - origin.x(), this) + overhang,
+                       twipsToPixels(p.y() - origin.y(), this) + overhang);
     };
     painter.setPen(QPen(toQColor(color_), width_, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(toLocal(start_), toLocal(end_));

@@ -19,12 +19,15 @@ public:
     QPoint end() const { return end_; }
     void setPen(OleColor color, int widthPixels);
     OleColor color() const { return color_; }
-    int width() const { return width_; }
+    int lineWidth() const { return width_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The box the line runs across, in twips: from its smaller to its larger coordinates.
+    QRect box() const;
+
     QPoint start_;
     QPoint end_;
     OleColor color_ = 0x00000000;

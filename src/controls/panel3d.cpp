@@ -19,6 +19,8 @@ Bevel toBevel(std::int16_t value) {
 Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {}
 
 void Panel3D::setCaption(const QString& caption) {
+    // Screen readers read the caption as the control's name.
+    setAccessibleName(caption);
     caption_ = caption;
     update();
 }

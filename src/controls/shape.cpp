@@ -32,9 +32,12 @@ void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, kind_ == Kind::Circle);
     const int overhang = borderWidth_ / 2;
-    // The shape's own rectangle, inside the overhang; the pen straddles its edge.
+    // The shape's own rectangle, inside the overhang; the pen straddles its edge. An odd width is
+    // centred on the edge's outermost pixels, an even one on the edge itself, so that a thick
+    // outline lies evenly across the edge on all four sides.
     const QRectF body = QRectF(rect()).adjusted(overhang, overhang, -overhang, -overhang);
-    const QRectF penPath = body.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal inset = borderWidth_ % 2 == 1 ? 0.5 : 0.0;
+    const QRectF penPath = body.adjusted(inset, inset, -inset, -inset);
     const std::optional<OleColor> inside = fillColor_ ? fillColor_ : backColor_;
     painter.setBrush(inside ? QBrush(toQColor(*inside)) : QBrush(Qt::NoBrush));
     painter.setPen(borderWidth_ > 0 ? QPen(toQColor(borderColor_), borderWidth_) : QPen(Qt::NoPen));

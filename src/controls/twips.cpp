@@ -45,6 +45,8 @@ void setTwipsTop(QWidget* control, int top) {
     setTwipsGeometry(control, twips.x(), twips.y(), twips.width(), twips.height());
 }
 
+void restoreTwipsGeometry(QWidget* control) { apply(control); }
+
 void setOverhang(QWidget* control, int pixels) {
     control->setProperty(kOverhangProperty, pixels);
     apply(control);

@@ -19,6 +19,8 @@ void setTwipsGeometry(QWidget* control, int left, int top, int width, int height
 QRect twipsGeometry(const QWidget* control);
 void setTwipsLeft(QWidget* control, int left);
 void setTwipsTop(QWidget* control, int top);
+// Puts a control back at its twips rectangle after it was moved in pixels (by an animation).
+void restoreTwipsGeometry(QWidget* control);
 
 // Pixels a control paints beyond its twips rectangle on every side (a thick outline drawn
 // centred on the edge). Its widget is grown by this much; its twips rectangle stays.

@@ -9,8 +9,12 @@
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/shape.h"
+#include "controls/panel3d.h"
+#include "controls/screenpointer.h"
 #include "controls/twips.h"
+#include "game/ballfall.h"
 #include "game/rules/amountformat.h"
+#include "sound/wavesound.h"
 
 namespace game {
 
@@ -21,14 +25,23 @@ namespace {
 constexpr QPoint kCursorHotSpot(1, 1);
 }  // namespace
 
-FrmKeno::FrmKeno(QWidget* parent)
+FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      random_(random),
+      sound_(sound),
+      ballFall_(std::make_unique<BallFall>()) {
     setWindowTitle(QStringLiteral("Vantry 95"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/vantry.png")));
-    setCursor(QCursor(QPixmap(QStringLiteral(":/pictures/cursor.png")), kCursorHotSpot.x(),
-                      kCursorHotSpot.y()));
+    QIcon icon(QStringLiteral(":/pictures/vantry.png"));
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/pictures/vantry-%1.png").arg(size));
+    }
+    setWindowIcon(icon);
+    const QCursor ownCursor(QPixmap(QStringLiteral(":/pictures/cursor.png")), kCursorHotSpot.x(),
+                            kCursorHotSpot.y());
+    setCursor(ownCursor);
+    controls::setCustomPointer(ownCursor);
     QPalette navy = palette();
     navy.setColor(QPalette::Window, controls::toQColor(0x00800000));
     setPalette(navy);
@@ -41,6 +54,7 @@ FrmKeno::FrmKeno(QWidget* parent)
     resize(controls::twipsToPixels(9615, this), controls::twipsToPixels(6810, this));
 
     buildLayout();
+    connectHandlers();
     Form_Load();
 }
 
@@ -63,6 +77,26 @@ void FrmKeno::Form_Load() {
     hideAndParkBalls();
     for (int n = 1; n <= 80; ++n) {
         PickBoard[n] = 0;
+    }
+}
+
+void FrmKeno::connectHandlers() {
+    for (std::int16_t n = 1; n <= 80; ++n) {
+        connect(BtnPick[n], &controls::Panel3D::clicked, this, [this, n] { BtnPick_Click(n); });
+    }
+    connect(btnplay, &controls::Command3D::clicked, this, &FrmKeno::BtnPlay_Click);
+    connect(Btnbetup, &controls::Command3D::clicked, this, &FrmKeno::BtnBetUp_Click);
+    connect(btnbetdown, &controls::Command3D::clicked, this, &FrmKeno::BtnBetDown_Click);
+    connect(btnquik, &controls::Command3D::clicked, this, &FrmKeno::BtnQuik_Click);
+    connect(btnwcard, &controls::Command3D::clicked, this, &FrmKeno::BtnWCard_Click);
+    connect(&Timer1, &QTimer::timeout, this, &FrmKeno::Timer1_Timer);
+}
+
+void FrmKeno::showPickCount() { LblPickNum->setCaption(QString::number(PickCount)); }
+
+void FrmKeno::playSound(const char* path) {
+    if (sound_.LoadWave(path)) {
+        sound_.PlayWave();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <cstdint>
 
 #include "game/rules/money.h"
@@ -18,7 +19,17 @@ class Panel3D;
 class Shape;
 }  // namespace controls
 
+namespace rules {
+class RandomSource;
+}
+
+namespace sound {
+class WaveSound;
+}
+
 namespace game {
+
+class BallFall;
 
 class FrmKeno : public QWidget {
     Q_OBJECT
@@ -26,7 +37,7 @@ public:
     using Board = std::array<std::int16_t, 81>;  // index 0 unused
     using Picks = std::array<std::int16_t, 11>;  // index 0 unused
 
-    explicit FrmKeno(QWidget* parent = nullptr);
+    FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* parent = nullptr);
     ~FrmKeno() override;
 
     // Window-level state, read and written by the handlers below.
@@ -37,7 +48,9 @@ public:
     Board DrawBoard{};
     Board PickBoard{};
     rules::Money Bet;
-    std::int16_t SpinCount = 0;
+    // Presses of the play button. Wider than the other counters so that the count shown stays
+    // right however long a session lasts; a 16-bit count would turn negative after 32767.
+    std::int64_t SpinCount = 0;
     rules::Money LastWin;
     std::int16_t PickCount = 0;
 
@@ -76,12 +89,40 @@ public:
     // The window's load handler: the start-up state. Runs once, before the window is shown.
     void Form_Load();
 
+    // Procedures shared by the handlers.
+    void DisplayPay(const std::int16_t& Count);
+    void cleartable();
+    void BallDrop(const std::int16_t& BallNum, std::int16_t& Hits);
+    void CalcWin(const std::int16_t& Hits, const std::int16_t& Counter);
+
+    // Event handlers.
+    void BtnPick_Click(const std::int16_t& Index);
+    void BtnPlay_Click();
+    void BtnBetUp_Click();
+    void BtnBetDown_Click();
+    void Timer1_Timer();
+    void BtnQuik_Click();
+    void BtnWCard_Click();
+
+    // True from the start of a game to its end, sound waits included.
+    bool gameRunning() const { return gameDepth_ > 0; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildLayout();
+    void connectHandlers();
     void hideAndParkBalls();
+    void playSound(const char* path);
+    void playGame();
+    void showPickCount();
+
+    rules::RandomSource& random_;
+    sound::WaveSound& sound_;
+    std::unique_ptr<BallFall> ballFall_;
+    int gameDepth_ = 0;
+    bool playHeld_ = false;
 };
 
 }  // namespace game

@@ -77,7 +77,7 @@ controls::Command3D* makeCommand3D(QWidget* parent, const ButtonSpec& spec) {
     button->setFont(controls::makeFont(spec.font));
     if (spec.icon != nullptr) {
         button->setIcon(QIcon(QString::fromLatin1(spec.icon)));
-        button->setIconSize(QSize(24, 24));
+        button->setIconSize(QSize(20, 20));
     }
     return button;
 }
@@ -184,6 +184,19 @@ void FrmKeno::buildLayout() {
                                       {"Times New Roman", 9.75, true}, ":/pictures/betdown.png"});
     btnplay = makeCommand3D(this, {7560, 6000, 1935, 615, "Play Game !!!", kBlack,
                                    {"Times New Roman", 14.25, true, true, true}, nullptr});
+
+    // The value labels show bare amounts; screen readers also hear what each amount is, in the
+    // words of the caption beside it.
+    for (const auto& [value, caption] : {std::pair{LblSpinCount, lblSpin}, {LblWinnings, LblMoney},
+                                         {LblBet, LblCurBet}, {Lbllastwin, lblCurr},
+                                         {LblPickNum, Lblpicks}}) {
+        QString words = caption->caption();
+        while (!words.isEmpty() && (words.back() == u':' || words.back().isSpace())) {
+            words.chop(1);
+        }
+        value->setAccessibleDescription(words);
+    }
+    PNLJACKPOT->setAccessibleDescription(QStringLiteral("Banner"));
 
     Timer1.setInterval(2000);
 }

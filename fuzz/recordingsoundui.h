@@ -1,0 +1,31 @@
+// RecordingSoundUi: a SoundUi without windows, keeping the messages it is asked to show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sound/soundui.h"
+
+namespace fuzz {
+
+class RecordingSoundUi final : public sound::SoundUi {
+public:
+    struct Message {
+        std::string text;
+        std::string title;
+        Icon icon;
+    };
+
+    void showMessage(const std::string& text, const std::string& title, Icon icon) override;
+    // Tests isDone() every millisecond until the deadline.
+    bool processEventsUntil(const std::function<bool()>& isDone,
+                            std::chrono::steady_clock::time_point deadline) override;
+    void wake() override {}
+
+    const std::vector<Message>& messages() const { return messages_; }
+
+private:
+    std::vector<Message> messages_;
+};
+
+}  // namespace fuzz

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Runs a command on a private X display: Xvfb on a free display number, at 96 DPI, with the
+# openbox window manager, DISPLAY set for the command. Then ends every process it started, the
+# command's whole process group included, whether the command passed, failed, hung past its time
+# limit or was interrupted.
+#
+# usage: scripts/xvfb-session.sh [--size WxHxDEPTH] [--timeout SECONDS] -- COMMAND [ARG...]
+# Exits with the command's status; 124 when it ran out of time; 70 when the display or the
+# window manager would not start.
+set -uo pipefail
+
+size=1024x768x24
+limit=120
+while (($#)); do
+  case $1 in
+    --size) size=$2; shift 2 ;;
+    --timeout) limit=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+if (($# == 0)); then
+  echo "usage: $0 [--size WxHxDEPTH] [--timeout SECONDS] -- COMMAND [ARG...]" >&2
+  exit 2
+fi
+for tool in Xvfb openbox xprop setsid timeout; do
+  command -v "$tool" >/dev/null || { echo "xvfb-session: $tool is missing (run scripts/setup.sh)" >&2; exit 70; }
+done
+
+workdir=$(mktemp -d "${TMPDIR:-/tmp}/xvfb-session.XXXXXX")
+xvfb_pid=
+wm_pid=
+command_pid=
+
+# stop PID: ends one process; stop -PID: ends the process group that PID leads.
+stop() {
+  local target=$1
+  [[ -n $target ]] || return 0
+  kill -TERM -- "$target" 2>/dev/null
+  # Two seconds to go, then no choice.
+  for _ in $(seq 20); do
+    kill -0 -- "$target" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL -- "$target" 2>/dev/null
+  wait "${target#-}" 2>/dev/null
+  return 0
+}
+
+cleanup() {
+  # The command first (with whatever it started and left behind), then the window manager, then
+  # the display they draw on.
+  [[ -z $command_pid ]] || stop "-$command_pid"
+  stop "$wm_pid"
+  stop "$xvfb_pid"
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+# Xvfb chooses a free display itself and writes its number to descriptor 3 once it accepts
+# connections, so parallel sessions never race for a number.
+Xvfb -displayfd 3 -screen 0 "$size" -dpi 96 -nolisten tcp -noreset \
+  3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $workdir/display ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+display=$(head -n1 "$workdir/display" 2>/dev/null)
+if [[ -z $display ]]; then
+  echo "xvfb-session: Xvfb did not start:" >&2
+  cat "$workdir/xvfb.log" >&2
+  exit 70
+fi
+export DISPLAY=":$display"
+
+openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+wm_pid=$!
+# The window manager is ready once it has announced itself on the root window.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  echo "xvfb-session: openbox did not start:" >&2
+  cat "$workdir/openbox.log" >&2
+  exit 70
+fi
+
+# Its own session, so that everything it starts can be ended as one process group.
+setsid timeout "$limit" "$@" &
+command_pid=$!
+wait "$command_pid"
+exit $?

@@ -1,0 +1,58 @@
+// The looks of a board cell, as the exact settings each painter writes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "controls/olecolor.h"
+
+namespace controls {
+class Panel3D;
+}
+
+namespace game {
+
+// A look writes the settings that have a value and keeps the others as the cell has them.
+struct CellLook {
+    std::optional<std::int16_t> textRelief;
+    std::optional<controls::OleColor> foreColor;
+    std::optional<controls::OleColor> backColor;
+    std::optional<std::int16_t> bevelOuter;
+    std::optional<std::int16_t> bevelInner;
+    std::optional<std::int16_t> shadowStyle;  // the second style setting
+    // What the look tells the player, for screen readers: "", "picked", "hit" or "drawn".
+    const char* meaning = "";
+};
+
+namespace looks {
+inline constexpr controls::OleColor kBlack = 0x00000000;
+inline constexpr controls::OleColor kNearBlack = 0x00000C0C;
+inline constexpr controls::OleColor kGreen = 0x0000FF00;
+inline constexpr controls::OleColor kYellow = 0x0000FFFF;
+inline constexpr controls::OleColor kWhite = 0x00FFFFFF;
+inline constexpr controls::OleColor kOrangeRed = 0x00000FFF;
+inline constexpr controls::OleColor kMagenta = 0x00FF00FF;
+
+// Unpicked, as the board repaint and the trash card paint it.
+inline constexpr CellLook kUnpickedRepaint{1, kBlack, kGreen, 2, std::nullopt, std::nullopt};
+// Unpicked, after a click that takes a pick back below the maximum, and quick pick's clearing.
+inline constexpr CellLook kUnpickedBelowMaximum{1, kNearBlack, kGreen, 2, 0, std::nullopt};
+// Unpicked, after a click that takes a pick back at the maximum of ten.
+inline constexpr CellLook kUnpickedAtMaximum{1, kBlack, kGreen, 2, 0, std::nullopt};
+// Picked, after a click that picks, and quick pick's painting: the only look that writes the
+// second style setting.
+inline constexpr CellLook kPickedByClick{4, kBlack, kYellow, 1, 0, 0, "picked"};
+// Picked, as the board repaint paints it.
+inline constexpr CellLook kPickedRepaint{4, kBlack, kYellow, 1, std::nullopt, std::nullopt,
+                                         "picked"};
+// A drawn number the player picked.
+inline constexpr CellLook kHit{2, kWhite, kOrangeRed, 0, std::nullopt, std::nullopt, "hit"};
+// A drawn number the player did not pick: only the relief and the background change.
+inline constexpr CellLook kDrawn{0,           std::nullopt, kMagenta, std::nullopt,
+                                 std::nullopt, std::nullopt, "drawn"};
+}  // namespace looks
+
+// Writes the look's settings and describes the cell to screen readers by what the look means.
+void paintCell(controls::Panel3D& cell, const CellLook& look);
+
+}  // namespace game

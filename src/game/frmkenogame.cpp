@@ -1,0 +1,106 @@
+// FrmKeno::BtnPlay_Click: one whole game, from the bet to the win, inside one handler.
+#include <QTimer>
+#include <QPushButton>
+
+#include "controls/command3d.h"
+#include "controls/label.h"
+#include "controls/panel3d.h"
+#include "controls/screenpointer.h"
+#include "game/frmkeno.h"
+#include "game/rules/amountformat.h"
+#include "game/rules/numberchooser.h"
+#include "game/rules/randomsource.h"
+
+namespace game {
+
+using namespace rules;
+
+void FrmKeno::BtnPlay_Click() {
+    // The win sound lets board clicks run, and one of them can enable the play button while the
+    // game still runs. A press then must not start a game inside the game: it is held, and the
+    // next game starts as soon as this one has ended, if the card can still be played.
+    if (gameDepth_ > 0) {
+        playHeld_ = true;
+        return;
+    }
+    ++gameDepth_;
+    playGame();
+    --gameDepth_;
+    if (playHeld_) {
+        playHeld_ = false;
+        if (btnplay->isEnabled() && PickCount >= 2) {
+            QTimer::singleShot(0, this, &FrmKeno::BtnPlay_Click);
+        }
+    }
+}
+
+void FrmKeno::playGame() {
+    ++SpinCount;
+    LblSpinCount->setCaption(QString::number(SpinCount));
+    controls::setScreenPointer(controls::kPointerHourglass);
+    Timer1.stop();
+    PNLJACKPOT->setCaption(QString());
+    for (QWidget* button : std::initializer_list<QWidget*>{btnplay, Btnbetup, btnbetdown, btnquik,
+                                                           btnwcard, BtnExit, BtnHelp}) {
+        button->setEnabled(false);
+    }
+
+    if (Money <= 0.20_usd) {
+        PNLJACKPOT->setCaption(QStringLiteral("Sorry Your Out Of Money !!"));
+        controls::setScreenPointer(controls::kPointerDefault);
+        BtnExit->setEnabled(true);
+        BtnHelp->setEnabled(true);
+        return;
+    }
+    if (Money < Bet) {
+        PNLJACKPOT->setCaption(QStringLiteral("Not Enough Credits !!!"));
+        controls::setScreenPointer(controls::kPointerDefault);
+        for (QWidget* button : std::initializer_list<QWidget*>{btnplay, btnbetdown, btnquik,
+                                                               btnwcard, BtnExit, BtnHelp}) {
+            button->setEnabled(true);
+        }
+        return;
+    }
+
+    Money -= Bet;
+    LblWinnings->setCaption(QString::fromStdString(formatDollar(Money)));
+    hideAndParkBalls();
+    cleartable();
+    DisplayPay(PickCount);
+
+    for (int n = 1; n <= 80; ++n) {
+        DrawBoard[n] = 0;
+    }
+    random_.reseed();
+    for (int k = 1; k <= 20; ++k) {
+        const std::int16_t n = nextDrawnNumber(DrawBoard, random_.next());
+        DrawBoard[n] = 1;
+        Label2[k]->setCaption(QString::number(n));
+    }
+    for (int n = 1; n <= 80; ++n) {
+        if (PickBoard[n] == 1) {
+            DrawBoard[n] = 2;
+        }
+    }
+
+    std::int16_t hits = 0;
+    for (std::int16_t k = 1; k <= 20; ++k) {
+        BallDrop(k, hits);
+    }
+    CalcWin(hits, PickCount);
+
+    btnplay->setEnabled(true);
+    if (Bet < 5.00_usd && Money > 0.25_usd) {
+        Btnbetup->setEnabled(true);
+    }
+    if (Bet > 0.25_usd && Money > 0.25_usd) {
+        btnbetdown->setEnabled(true);
+    }
+    for (QWidget* button : std::initializer_list<QWidget*>{btnquik, btnwcard, BtnExit, BtnHelp}) {
+        button->setEnabled(true);
+    }
+    controls::setScreenPointer(controls::kPointerCustom);
+    Timer1.start();
+}
+
+}  // namespace game

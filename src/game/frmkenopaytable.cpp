@@ -1,0 +1,44 @@
+// FrmKeno::DisplayPay: the pay-table column for a pick count at the current bet.
+#include "controls/label.h"
+#include "game/frmkeno.h"
+#include "game/rules/paytable.h"
+
+namespace game {
+
+using rules::PayTable;
+
+void FrmKeno::DisplayPay(const std::int16_t& Count) {
+    if (Count == 1) {
+        // One pick pays nothing: every row goes, the captions stay for the next count.
+        for (int r = 1; r <= 8; ++r) {
+            lblPicksWin[r]->hide();
+            lblWinAmount[r]->hide();
+        }
+        return;
+    }
+    if (Count < PayTable::kMinPicks || Count > PayTable::kMaxPicks) {
+        return;
+    }
+    const auto rows = PayTable::displayRows(Count);
+    const int n = static_cast<int>(rows.size());
+    for (int r = 1; r <= n; ++r) {
+        lblPicksWin[r]->show();
+    }
+    for (int r = 1; r <= n; ++r) {
+        lblPicksWin[r]->setCaption(QString::number(rows[r - 1].hits));
+    }
+    for (int r = 1; r <= n; ++r) {
+        lblWinAmount[r]->show();
+    }
+    for (int r = 1; r <= n; ++r) {
+        const rules::PayRow& row = rows[r - 1];
+        const double amount = PayTable::amountAt(row.shownMultiplier, Bet);
+        lblWinAmount[r]->setCaption(QString::fromStdString(PayTable::formatAmount(amount, row.format)));
+    }
+    for (int r = n + 1; r <= 8; ++r) {
+        lblWinAmount[r]->hide();
+        lblPicksWin[r]->hide();
+    }
+}
+
+}  // namespace game

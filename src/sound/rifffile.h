@@ -1,0 +1,59 @@
+// RiffFile: chunk navigation over a RIFF file on disk, bounded by the bytes the file really holds.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "sound/chunkinfo.h"
+
+namespace sound {
+
+// Results of the navigation calls; anything but Ok is a failure.
+enum class RiffResult { Ok = 0, ChunkNotFound, CannotSeek };
+
+class RiffFile {
+public:
+    enum class Find { Chunk, Riff };
+
+    RiffFile() = default;
+    ~RiffFile();
+    RiffFile(const RiffFile&) = delete;
+    RiffFile& operator=(const RiffFile&) = delete;
+
+    // Opens a regular file for reading. Directories, pipes and devices are refused: a pipe could
+    // block the game forever. Returns false when nothing was opened.
+    bool open(const std::string& path);
+
+    // Searches forward from the current position for a chunk, inside `parent` when one is given:
+    // Find::Chunk matches chunk.ckid, Find::Riff a "RIFF" chunk whose form type is chunk.fccType.
+    // On success fills `chunk` and moves to the chunk's data (behind the form type of a RIFF
+    // chunk). The search never leaves the parent or the file, and it always ends.
+    RiffResult descend(ChunkInfo& chunk, const ChunkInfo* parent, Find find);
+
+    // Reads at most dest.size() bytes of the chunk last descended into. A chunk that claims more
+    // than its parent or the file holds ends where they end. Returns the count read: 0 when
+    // nothing is left, -1 on a read error with nothing read.
+    std::int64_t read(std::span<std::uint8_t> dest);
+
+    // What read() can still return.
+    std::uint64_t readable() const { return readEnd_ > pos_ ? readEnd_ - pos_ : 0; }
+
+    // Moves behind `chunk` and its pad byte; a pad byte missing at the end of the file is no
+    // error. Fails only for a record that does not describe a chunk of this file.
+    RiffResult ascend(const ChunkInfo& chunk);
+
+    void close();
+
+private:
+    // Reads from `offset` until dest is full or the file ends: the count read, or -1 when the
+    // first read fails.
+    std::int64_t readAt(std::uint64_t offset, std::span<std::uint8_t> dest) const;
+
+    int fd_ = -1;
+    std::uint64_t fileSize_ = 0;
+    std::uint64_t pos_ = 0;
+    std::uint64_t readEnd_ = 0;
+};
+
+}  // namespace sound

@@ -1,0 +1,269 @@
+// SdlWaveOut: one SDL audio device fed from a callback, with the header flags of the wave device.
+#include "sound/sdlwaveout.h"
+
+#include <SDL.h>
+
+namespace sound {
+
+namespace {
+
+// The device's buffer lasts about this long. Every sound ends one to two buffers after its last
+// sample (see BufferFeed) and starts within one, so shorter buffers keep sounds tighter; but they
+// wake the audio thread more often and, on a busy machine, let the sound server run dry: 5 ms
+// buffers left audible gaps under load where 10 ms ones did not.
+constexpr Uint32 kBufferMilliseconds = 10;
+
+SDL_AudioFormat sdlFormat(SampleType type) {
+    switch (type) {
+        case SampleType::Unsigned8:
+            return AUDIO_U8;
+        case SampleType::Signed16:
+            return AUDIO_S16LSB;
+        case SampleType::Signed32:
+            return AUDIO_S32LSB;
+        case SampleType::Float32:
+        case SampleType::Unplayable:
+            break;
+    }
+    return AUDIO_F32LSB;
+}
+
+// The smallest power of two of frames that lasts kBufferMilliseconds at this rate.
+Uint16 bufferFrames(std::uint32_t rate) {
+    const std::uint32_t wanted = rate * kBufferMilliseconds / 1000;
+    Uint16 frames = 64;
+    while (frames < wanted) {
+        frames = static_cast<Uint16>(frames * 2);
+    }
+    return frames;
+}
+
+// Two formats that the SDL device plays alike: the same samples, channels and rate.
+bool sameOutput(const PcmWaveFormat& a, const PcmWaveFormat& b) {
+    return playableSampleType(a) == playableSampleType(b) && a.channels() == b.channels() &&
+           a.samplesPerSec() == b.samplesPerSec();
+}
+
+}  // namespace
+
+SdlWaveOut::SdlWaveOut(std::chrono::milliseconds idleTime) : idleTime_(idleTime) {}
+
+SdlWaveOut::~SdlWaveOut() {
+    {
+        const std::lock_guard lock(mutex_);
+        quitting_ = true;
+    }
+    idleChanged_.notify_all();
+    if (idleCloser_.joinable()) {
+        idleCloser_.join();
+    }
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+    }
+    if (audioStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+MmResult SdlWaveOut::query(const PcmWaveFormat& format) {
+    return playableSampleType(format) == SampleType::Unplayable ? MmResult::BadFormat
+                                                                : MmResult::NoError;
+}
+
+MmResult SdlWaveOut::open(HWaveOut& handle, const PcmWaveFormat& format,
+                          std::function<void()> onDone) {
+    if (shutDown_) {
+        return MmResult::NoDriver;
+    }
+    const std::lock_guard lock(mutex_);
+    if (openHandle_ != 0) {
+        return MmResult::Allocated;
+    }
+    if (query(format) != MmResult::NoError) {
+        return MmResult::BadFormat;
+    }
+    if (const MmResult started = startAudio(); started != MmResult::NoError) {
+        return started;
+    }
+    // A device that was unplugged or lost its server reports itself stopped: open a new one.
+    if (device_ == 0 || !sameOutput(deviceFormat_, format) ||
+        SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+        if (const MmResult opened = openSdlDevice(format); opened != MmResult::NoError) {
+            return opened;
+        }
+    }
+    SDL_LockAudioDevice(device_);
+    onDone_ = std::move(onDone);
+    SDL_UnlockAudioDevice(device_);
+    lastHandle_ = lastHandle_ == UINT32_MAX ? 1 : lastHandle_ + 1;
+    openHandle_ = lastHandle_;
+    handle = openHandle_;
+    return MmResult::NoError;
+}
+
+MmResult SdlWaveOut::startAudio() {
+    if (audioStarted_) {
+        return MmResult::NoError;
+    }
+    // Otherwise SDL would catch SIGINT and SIGTERM, and Ctrl-C would no longer end the game.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return MmResult::NoDriver;
+    }
+    audioStarted_ = true;
+    idleCloser_ = std::thread(&SdlWaveOut::closeWhenIdle, this);
+    return MmResult::NoError;
+}
+
+MmResult SdlWaveOut::openSdlDevice(const PcmWaveFormat& format) {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = static_cast<int>(format.samplesPerSec());
+    wanted.format = sdlFormat(playableSampleType(format));
+    wanted.channels = static_cast<Uint8>(format.channels());
+    wanted.samples = bufferFrames(format.samplesPerSec());
+    wanted.callback = &SdlWaveOut::fillBuffer;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts to whatever the hardware takes, so the callback always
+    // receives buffers in the file's own format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        return MmResult::Error;
+    }
+    deviceFormat_ = format;
+    silence_ = obtained.silence;
+    return MmResult::NoError;
+}
+
+MmResult SdlWaveOut::prepareHeader(HWaveOut handle, WaveHdr& header) {
+    const std::lock_guard lock(mutex_);
+    if (!isOpen(handle)) {
+        return MmResult::InvalidHandle;
+    }
+    if ((header.dwFlags & WaveHdr::InQueue) != 0) {
+        return MmResult::StillPlaying;
+    }
+    header.dwFlags |= WaveHdr::Prepared;
+    return MmResult::NoError;
+}
+
+MmResult SdlWaveOut::write(HWaveOut handle, WaveHdr& header) {
+    const std::lock_guard lock(mutex_);
+    if (!isOpen(handle)) {
+        return MmResult::InvalidHandle;
+    }
+    if ((header.dwFlags & WaveHdr::Prepared) == 0) {
+        return MmResult::Unprepared;
+    }
+    SDL_LockAudioDevice(device_);
+    const bool busy = playing_ != nullptr;
+    if (!busy) {
+        header.dwFlags = (header.dwFlags & ~WaveHdr::Done) | WaveHdr::InQueue;
+        feed_.start(header.lpData, header.dwBufferLength, deviceFormat_.blockAlign());
+        playing_ = &header;
+    }
+    SDL_UnlockAudioDevice(device_);
+    if (busy) {
+        return MmResult::StillPlaying;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return MmResult::NoError;
+}
+
+MmResult SdlWaveOut::reset(HWaveOut handle) {
+    const std::lock_guard lock(mutex_);
+    if (!isOpen(handle)) {
+        return MmResult::InvalidHandle;
+    }
+    SDL_LockAudioDevice(device_);
+    finishPlaying();
+    SDL_UnlockAudioDevice(device_);
+    return MmResult::NoError;
+}
+
+MmResult SdlWaveOut::unprepareHeader(HWaveOut handle, WaveHdr& header) {
+    const std::lock_guard lock(mutex_);
+    if (!isOpen(handle)) {
+        return MmResult::InvalidHandle;
+    }
+    if ((header.dwFlags & WaveHdr::InQueue) != 0) {
+        return MmResult::StillPlaying;
+    }
+    header.dwFlags &= ~WaveHdr::Prepared;
+    return MmResult::NoError;
+}
+
+MmResult SdlWaveOut::close(HWaveOut handle) {
+    const std::lock_guard lock(mutex_);
+    if (!isOpen(handle)) {
+        return MmResult::InvalidHandle;
+    }
+    SDL_LockAudioDevice(device_);
+    const bool busy = playing_ != nullptr;
+    if (!busy) {
+        onDone_ = nullptr;
+    }
+    SDL_UnlockAudioDevice(device_);
+    if (busy) {
+        return MmResult::StillPlaying;
+    }
+    SDL_PauseAudioDevice(device_, 1);
+    openHandle_ = 0;
+    idleSince_ = std::chrono::steady_clock::now();
+    idleChanged_.notify_all();
+    return MmResult::NoError;
+}
+
+void SdlWaveOut::shutdownNow() {
+    shutDown_ = true;
+    // Only the idle closer can hold the lock now, and only while it closes a silent device.
+    const std::unique_lock lock(mutex_, std::try_to_lock);
+    if (lock.owns_lock() && device_ != 0) {
+        SDL_LockAudioDevice(device_);
+        finishPlaying();
+        SDL_UnlockAudioDevice(device_);
+        SDL_PauseAudioDevice(device_, 1);
+    }
+}
+
+void SdlWaveOut::closeWhenIdle() {
+    std::unique_lock lock(mutex_);
+    while (!quitting_) {
+        if (device_ == 0 || openHandle_ != 0) {
+            idleChanged_.wait(lock);
+            continue;
+        }
+        const auto closeAt = idleSince_ + idleTime_;
+        if (std::chrono::steady_clock::now() < closeAt) {
+            idleChanged_.wait_until(lock, closeAt);
+            continue;
+        }
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
+}
+
+void SDLCALL SdlWaveOut::fillBuffer(void* self, Uint8* stream, int length) {
+    auto* out = static_cast<SdlWaveOut*>(self);
+    if (out->feed_.fill(stream, static_cast<std::size_t>(length), out->silence_)) {
+        out->finishPlaying();
+    }
+}
+
+void SdlWaveOut::finishPlaying() {
+    feed_.stop();
+    if (playing_ == nullptr) {
+        return;
+    }
+    playing_->dwFlags = (playing_->dwFlags & ~WaveHdr::InQueue) | WaveHdr::Done;
+    playing_ = nullptr;
+    if (onDone_) {
+        onDone_();
+    }
+}
+
+}  // namespace sound

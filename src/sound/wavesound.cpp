@@ -1,0 +1,162 @@
+// WaveSound: LoadWave and PlayWave step by step, each failure with its own message.
+#include "sound/wavesound.h"
+
+#include <algorithm>
+#include <span>
+
+#include "sound/rifffile.h"
+#include "sound/soundpath.h"
+
+namespace sound {
+
+namespace {
+
+constexpr const char* kRiffFileError = "RIFF File Error";
+constexpr const char* kWaveDataError = "Wave Data Error";
+constexpr const char* kWaveError = "Wave Error";
+
+// A device that never reports a sound as heard (a stalled sound server, a card gone) must not
+// hold the game: the wait gives up this long after the sound should have ended, which leaves
+// ample room for a slow server to start.
+constexpr std::chrono::seconds kHeardMargin{3};
+
+// Marks the module busy for as long as it lives.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& busy_;
+};
+
+}  // namespace
+
+WaveSound::WaveSound(WaveOut& device, SoundUi& ui) : device_(device), ui_(ui) {}
+
+bool WaveSound::LoadWave(std::string_view FileName) {
+    // Message boxes and the wait of PlayWave handle window events. A handler run then that loads
+    // a sound would replace the samples the device is still reading: it is refused, silently.
+    if (busy_) {
+        return false;
+    }
+    const BusyScope busy(busy_);
+    loaded_ = false;
+    RiffFile file;
+    if (!file.open(soundPath(FileName))) {
+        tell("Couldn't open file.", kRiffFileError);
+        return false;
+    }
+    loaded_ = readWave(file);
+    file.close();
+    return loaded_;
+}
+
+bool WaveSound::readWave(RiffFile& file) {
+    ChunkInfo riff{};
+    ChunkInfo chunk{};
+    riff.fccType = fourCC("WAVE");
+    if (file.descend(riff, nullptr, RiffFile::Find::Riff) != RiffResult::Ok) {
+        tell("Couldn't find WAVE parent chunk.", kRiffFileError);
+        return false;
+    }
+    chunk.ckid = fourCC("fmt ");
+    if (file.descend(chunk, &riff, RiffFile::Find::Chunk) != RiffResult::Ok) {
+        tell("Couldn't find fmt chunk.", kRiffFileError);
+        return false;
+    }
+    // A longer fmt chunk (an extensible one, say) gives only the record's 16 bytes. A shorter one
+    // leaves the rest of the record zero, not holding bytes of an earlier file, so that a file is
+    // judged alike whatever was played before it.
+    WaveFormat = PcmWaveFormat{};
+    const std::size_t formatBytes = std::min<std::size_t>(chunk.cksize, WaveFormat.bytes.size());
+    if (file.read(std::span(WaveFormat.bytes).first(formatBytes)) <= 0) {
+        tell("Couldn't read wave format record.", kRiffFileError);
+        return false;
+    }
+    if (device_.query(WaveFormat) != MmResult::NoError) {
+        tell("Format not supported by Wave device.", kWaveDataError);
+        return false;
+    }
+    if (file.ascend(chunk) != RiffResult::Ok) {
+        tell("Couldn't ascend from fmt chunk.", kRiffFileError);
+        return false;
+    }
+    chunk.ckid = fourCC("data");
+    if (file.descend(chunk, &riff, RiffFile::Find::Chunk) != RiffResult::Ok) {
+        tell("Couldn't find data chunk.", kRiffFileError);
+        return false;
+    }
+    if (chunk.cksize == 0) {
+        tell("Couldn't read wave data.", kRiffFileError);
+        return false;
+    }
+    // Sized by the bytes really present, never by the declared size alone: a file of a few bytes
+    // may declare 4 GiB of data.
+    WaveData.assign(
+        static_cast<std::size_t>(std::min<std::uint64_t>(chunk.cksize, file.readable())), 0);
+    const std::int64_t n = file.read(WaveData);
+    if (n <= 0) {
+        tell("Couldn't read wave data.", kRiffFileError);
+        return false;
+    }
+    WaveHeader.lpData = WaveData.data();
+    WaveHeader.dwBufferLength = static_cast<std::uint32_t>(n);
+    WaveHeader.dwFlags = 0;
+    WaveHeader.dwLoops = 0;
+    return true;
+}
+
+void WaveSound::PlayWave() {
+    // Refused while a sound loads or plays further up the stack (its samples are in use), and
+    // when no successful LoadWave came before: the header would point at released samples.
+    if (busy_ || !loaded_) {
+        return;
+    }
+    const BusyScope busy(busy_);
+    loaded_ = false;
+    playLoaded();
+    WaveData.assign(1, 0);
+    WaveData.shrink_to_fit();
+}
+
+void WaveSound::playLoaded() {
+    if (device_.open(WaveOutHandle, WaveFormat, [this] { ui_.wake(); }) != MmResult::NoError) {
+        tell("Unable to Open Wave Device", kWaveError);
+        return;
+    }
+    if (device_.prepareHeader(WaveOutHandle, WaveHeader) != MmResult::NoError) {
+        tell("Unable to Prepare Wave Header", kWaveError, SoundUi::Icon::None);
+    } else {
+        if (device_.write(WaveOutHandle, WaveHeader) == MmResult::NoError) {
+            waitUntilHeard();
+        }
+        if (device_.unprepareHeader(WaveOutHandle, WaveHeader) != MmResult::NoError) {
+            tell("Unable to Unprepare Wave Header", kWaveError);
+        }
+        WaveHeader.dwFlags = 0;
+    }
+    if (device_.close(WaveOutHandle) != MmResult::NoError) {
+        tell("Unable to Close Wave Device", kWaveError);
+    }
+}
+
+void WaveSound::waitUntilHeard() {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          playingTime(WaveFormat, WaveHeader.dwBufferLength) + kHeardMargin;
+    const bool heard = ui_.processEventsUntil(
+        [this] { return (WaveHeader.dwFlags & WaveHdr::Done) != 0; }, deadline);
+    if (!heard) {
+        // Given up as after a failed write; the device is stopped first, so that it no longer
+        // reads the samples that are about to be released.
+        device_.reset(WaveOutHandle);
+    }
+}
+
+void WaveSound::tell(const char* text, const char* title, SoundUi::Icon icon) {
+    ui_.showMessage(text, title, icon);
+}
+
+}  // namespace sound

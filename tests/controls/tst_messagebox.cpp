@@ -1,0 +1,109 @@
+// Tests of the modal message box: the recorder that stands in for it in tests, and one real box
+// with its text, title, icon and single OK button.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "controls/messagebox.h"
+
+using controls::MessageIcon;
+using controls::MessageRecorder;
+using controls::MsgBox;
+using controls::ShownMessage;
+
+Q_DECLARE_METATYPE(controls::MessageIcon)
+
+class TstMessageBox : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recorderKeepsEveryBoxInOrder();
+    void innermostRecorderRecords();
+    void realBoxShowsAndWaitsForOk_data();
+    void realBoxShowsAndWaitsForOk();
+};
+
+void TstMessageBox::recorderKeepsEveryBoxInOrder() {
+    MessageRecorder recorder;
+    MsgBox(QStringLiteral("first"), QStringLiteral("One"), MessageIcon::Information);
+    MsgBox(QStringLiteral("second"), QStringLiteral("Two"), MessageIcon::Stop);
+    MsgBox(QString(), QString(), MessageIcon::None);
+    const QList<ShownMessage> expected = {
+        {QStringLiteral("first"), QStringLiteral("One"), MessageIcon::Information},
+        {QStringLiteral("second"), QStringLiteral("Two"), MessageIcon::Stop},
+        {QString(), QString(), MessageIcon::None},
+    };
+    QCOMPARE(recorder.messages(), expected);
+    recorder.clear();
+    QVERIFY(recorder.messages().isEmpty());
+}
+
+// Recorders nest: the innermost alive one takes each box, and the outer one takes them again
+// once the inner one has gone.
+void TstMessageBox::innermostRecorderRecords() {
+    MessageRecorder outer;
+    {
+        MessageRecorder inner;
+        MsgBox(QStringLiteral("inner"), QStringLiteral("T"), MessageIcon::None);
+        QCOMPARE(inner.messages().size(), 1);
+        QVERIFY(outer.messages().isEmpty());
+    }
+    MsgBox(QStringLiteral("outer"), QStringLiteral("T"), MessageIcon::None);
+    QCOMPARE(outer.messages().size(), 1);
+    QCOMPARE(outer.messages().first().text, QStringLiteral("outer"));
+}
+
+void TstMessageBox::realBoxShowsAndWaitsForOk_data() {
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<int>("qtIcon");
+    QTest::newRow("information") << MessageIcon::Information << int(QMessageBox::Information);
+    QTest::newRow("stop") << MessageIcon::Stop << int(QMessageBox::Critical);
+    QTest::newRow("no icon") << MessageIcon::None << int(QMessageBox::NoIcon);
+}
+
+// With no recorder alive the box is a real modal window: MsgBox returns only once OK is pressed.
+void TstMessageBox::realBoxShowsAndWaitsForOk() {
+    QFETCH(MessageIcon, icon);
+    QFETCH(int, qtIcon);
+    QString seenText;
+    QString seenTitle;
+    int seenIcon = -1;
+    QList<QAbstractButton*> seenButtons;
+    bool pressed = false;
+    // Looks for the box once the modal loop runs, reads it and presses OK.
+    QTimer finder;
+    finder.setInterval(10);
+    connect(&finder, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        finder.stop();
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        seenIcon = int(box->icon());
+        seenButtons = box->buttons();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (ok != nullptr) {
+            pressed = true;
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+    });
+    // Never hang the suite: if no OK could be pressed, close whatever modal window is open.
+    QTimer::singleShot(10000, this, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    finder.start();
+    MsgBox(QStringLiteral("The text of the box"), QStringLiteral("Its title"), icon);
+    QVERIFY(pressed);
+    QCOMPARE(seenText, QStringLiteral("The text of the box"));
+    QCOMPARE(seenTitle, QStringLiteral("Its title"));
+    QCOMPARE(seenIcon, qtIcon);
+    QCOMPARE(seenButtons.size(), 1);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+QTEST_MAIN(TstMessageBox)
+#include "tst_messagebox.moc"

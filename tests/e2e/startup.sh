@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# End to end: starts the real program on an X display with a window manager, checks that its
+# window opens maximized, checks pixels of a screenshot (navy background, green cells, the header
+# texts in their colours), then closes the window the way a player does and checks that the
+# program ends cleanly. Run it through scripts/xvfb-session.sh, which gives it a display of its
+# own and ends whatever is left running, however this script ends.
+#
+# usage: startup.sh VANTRY_BINARY SCREENSHOT_PNG
+# The screenshot that was checked is kept at SCREENSHOT_PNG, also when a check fails.
+set -uo pipefail
+
+if (($# != 2)); then
+  echo "usage: $0 VANTRY_BINARY SCREENSHOT_PNG" >&2
+  exit 2
+fi
+vantry=$1
+shot=$2
+[[ -n ${DISPLAY:-} ]] || { echo "e2e: no DISPLAY; run it through scripts/xvfb-session.sh" >&2; exit 2; }
+
+export QT_QPA_PLATFORM=xcb
+export SDL_AUDIODRIVER=dummy
+
+pid=
+fail() {
+  echo "e2e: FAIL: $*" >&2
+  import -window root "$shot" 2>/dev/null && echo "e2e: the screen is kept in $shot" >&2
+  exit 1
+}
+end_program() {
+  if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
+}
+trap end_program EXIT
+
+# --- the window opens, maximized -----------------------------------------------------------------
+"$vantry" &
+pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantry 95$' 2>/dev/null | head -n1)
+[[ -n $window ]] || fail "no window titled \"Vantry 95\" within 30 s"
+echo "e2e: window $window"
+
+maximized=
+for _ in $(seq 50); do
+  state=$(xprop -id "$window" _NET_WM_STATE 2>/dev/null)
+  if [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]; then
+    maximized=yes
+    break
+  fi
+  sleep 0.1
+done
+[[ -n $maximized ]] || fail "the window is not maximized: ${state:-no _NET_WM_STATE}"
+
+# Maximized, the window and its frame fill the work area exactly.
+read -r _ _ area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+read -r frame_l frame_r frame_t frame_b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+info=$(xwininfo -id "$window")
+origin_x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+origin_y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+width=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+height=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+echo "e2e: client area ${width}x${height} at ${origin_x},${origin_y}; work area ${area_w}x${area_h}"
+((width + frame_l + frame_r == area_w && height + frame_t + frame_b == area_h)) ||
+  fail "window ${width}x${height} with frame ${frame_l},${frame_r},${frame_t},${frame_b} does not fill the work area ${area_w}x${area_h}"
+
+# --- the screenshot -------------------------------------------------------------------------------
+# Colour of one pixel of the window's client area, as RRGGBB.
+pixel() { convert "$shot" -format "%[hex:p{$((origin_x + $1)),$((origin_y + $2))}]" info:; }
+# How many pixels of exactly colour $5 (RRGGBB) lie in the client-area rectangle $1,$2 $3x$4.
+count() {
+  convert "$shot" -crop "$3x$4+$((origin_x + $1))+$((origin_y + $2))" +repage \
+    -format %c histogram:info:- | awk -v c="#$5" 'toupper($3) == c {print $1 + 0; found = 1} END {if (!found) print 0}'
+}
+
+# The window paints shortly after it is mapped: wait for the navy far corner and the first cell.
+painted=
+for _ in $(seq 50); do
+  import -window root "$shot" 2>/dev/null &&
+    [[ $(pixel $((width - 5)) $((height - 5))) == 000080 && $(pixel 13 53) == 00FF00 ]] && {
+    painted=yes
+    break
+  }
+  sleep 0.1
+done
+[[ -n $painted ]] || fail "the window was not painted navy with green cells"
+
+# Positions are client-area pixels at 96 DPI (twips / 15).
+while read -r what x y expected; do
+  got=$(pixel "$x" "$y")
+  [[ $got == "$expected" ]] || fail "$what at $x,$y is #$got, not #$expected"
+done <<EOF
+navy-far-right          $((width - 5)) 100      000080
+navy-far-bottom         100 $((height - 5))     000080
+navy-beside-the-board   450 300                 000080
+cell-1                  13 53                   00FF00
+cell-10                 373 53                  00FF00
+cell-41                 13 293                  00FF00
+cell-80                 373 413                 00FF00
+board-frame             5 100                   C00000
+tray-divider            496 10                  C00000
+first-column-rule       630 40                  C00000
+EOF
+
+while read -r what x y w h colour; do
+  n=$(count "$x" "$y" "$w" "$h" "$colour")
+  ((n >= 10)) || fail "$what: only $n pixels of #$colour in ${w}x${h} at $x,$y"
+done <<EOF
+white-Spins-caption       16 24 49 17     FFFFFF
+yellow-money-100.00       568 48 65 17    FFFF00
+green-Total-Money-caption 496 48 73 17    00FF00
+cyan-Winnings-caption     496 96 73 17    00FFFF
+EOF
+echo "e2e: maximized, painted as laid out; screenshot in $shot"
+
+# --- closing the window ends the program ----------------------------------------------------------
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key alt+F4
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
+wait "$pid"
+status=$?
+pid=
+((status == 0)) || fail "the program ended with status $status after its window was closed"
+echo "e2e: closing the window ended the program with status 0"

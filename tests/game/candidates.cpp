@@ -1,0 +1,30 @@
+// Random values in the middle of the interval that gives each candidate.
+#include "candidates.h"
+
+namespace gametest {
+
+double drawValue(int n) {
+    return (n - 0.5) / 80.0;
+}
+
+double quickValue(int n) {
+    return (n + 0.5) / 80.0;
+}
+
+std::vector<double> drawValues(const QList<int>& numbers) {
+    std::vector<double> values;
+    for (const int n : numbers) {
+        values.push_back(drawValue(n));
+    }
+    return values;
+}
+
+std::vector<double> quickValues(const QList<int>& numbers) {
+    std::vector<double> values;
+    for (const int n : numbers) {
+        values.push_back(quickValue(n));
+    }
+    return values;
+}
+
+}  // namespace gametest

@@ -1,0 +1,41 @@
+# Tests of playing at the main window: the pay-table column, picking, the ball drop, the win, whole
+# games, the bet buttons and the banner, quick pick and the trash card; and the soak run.
+
+# Helpers of these tests: a sound device that records every sound, the window built over it, tiny
+# sound files that tell the sounds apart, the settings of a board cell, scripted candidates.
+set(here ${CMAKE_CURRENT_LIST_DIR})
+add_library(vantry_gametestsupport STATIC
+  ${here}/candidates.cpp ${here}/candidates.h
+  ${here}/cellsettings.cpp ${here}/cellsettings.h
+  ${here}/gametable.cpp ${here}/gametable.h
+  ${here}/recordingwaveout.cpp ${here}/recordingwaveout.h
+  ${here}/soundfolder.cpp ${here}/soundfolder.h
+)
+target_link_libraries(vantry_gametestsupport PUBLIC vantry_core vantry_testsupport Qt6::Test)
+target_include_directories(vantry_gametestsupport PUBLIC ${here})
+vantry_warnings(vantry_gametestsupport)
+
+function(vantry_game_test name)
+  vantry_add_test(${name} SOURCES ${here}/${name}.cpp LABELS game)
+  target_link_libraries(${name} PRIVATE vantry_gametestsupport)
+endfunction()
+
+vantry_game_test(tst_paydisplay)
+vantry_game_test(tst_picking)
+vantry_game_test(tst_balldrop)
+vantry_game_test(tst_calcwin)
+vantry_game_test(tst_playgame)
+vantry_game_test(tst_betbanner)
+vantry_game_test(tst_quickpick)
+vantry_game_test(tst_trashcard)
+
+# The soak run: whole games headless through the real window, every game checked. CTest runs a
+# short one; `vantry-soak 100000` is the long run.
+add_executable(vantry-soak ${here}/soak.cpp)
+target_link_libraries(vantry-soak PRIVATE vantry_gametestsupport)
+vantry_warnings(vantry-soak)
+set_target_properties(vantry-soak PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+add_test(NAME soak COMMAND vantry-soak 2000)
+set_tests_properties(soak PROPERTIES
+  LABELS soak
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

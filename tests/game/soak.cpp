@@ -1,0 +1,419 @@
+// vantry-soak: plays many games headless through the real main window, checks every one, and
+// prints what the games returned per pick count and how evenly the numbers were drawn.
+//
+//   vantry-soak [games] [seed]     (defaults: 100000 games, a seed from the clock)
+//
+// The player's choices (card, bet) come from a generator seeded with `seed`; the draw and the
+// quick picks from the game's own clock-seeded source, as in play. Sounds are tiny files on the
+// recording device, heard the moment they are written. Exit code 1 when any check failed.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "controls/command3d.h"
+#include "controls/label.h"
+#include "controls/messagebox.h"
+#include "controls/panel3d.h"
+#include "game/rules/clockrandomsource.h"
+#include "game/rules/money.h"
+#include "game/rules/numberchooser.h"
+#include "game/rules/paytable.h"
+#include "gametable.h"
+#include "soundfolder.h"
+
+namespace {
+
+using rules::Money;
+using rules::operator""_usd;
+using rules::PayTable;
+
+constexpr int kNumbers = 80;
+constexpr int kDrawn = 20;
+constexpr int kMaxReportedFailures = 20;
+constexpr long long kGiveUpAfterFailures = 1000;
+
+// C(n, k) in double precision; only ratios of them are used, good to about fifteen digits.
+double binomial(int n, int k) {
+    if (k < 0 || k > n) {
+        return 0.0;
+    }
+    double result = 1.0;
+    for (int i = 1; i <= k; ++i) {
+        result = result * (n - k + i) / i;
+    }
+    return result;
+}
+
+// The chance of h hits among p picks when every set of twenty numbers is equally likely:
+// C(p, h) C(80 - p, 20 - h) / C(80, 20).
+double hitChance(int picks, int hits) {
+    return binomial(picks, hits) * binomial(kNumbers - picks, kDrawn - hits) /
+           binomial(kNumbers, kDrawn);
+}
+
+// The win per dollar bet of p picks and h hits.
+double payPerDollar(int picks, int hits) {
+    return PayTable::creditedAmount(picks, hits, 1.00_usd).value_or(0.0);
+}
+
+// The mean and the spread of the win per dollar bet under a uniform draw.
+struct UniformPay {
+    double mean = 0.0;
+    double sd = 0.0;
+};
+
+UniformPay uniformPay(int picks) {
+    double mean = 0.0;
+    double square = 0.0;
+    for (int hits = 0; hits <= picks; ++hits) {
+        mean += hitChance(picks, hits) * payPerDollar(picks, hits);
+        square += hitChance(picks, hits) * payPerDollar(picks, hits) * payPerDollar(picks, hits);
+    }
+    return {mean, std::sqrt(square - mean * mean)};
+}
+
+struct PickStats {
+    long long games = 0;
+    double bets = 0.0;
+    double betSquares = 0.0;  // for the standard error of a return weighted by the bets
+    double wins = 0.0;
+    std::array<long long, 11> hits{};
+};
+
+// Chi-square of the hit counts of `s` against the uniform draw's chances, with the rare high hit
+// counts pooled until each group expects at least five games. Returns it with its degrees of
+// freedom.
+std::pair<double, int> hitChiSquare(const PickStats& s, int picks) {
+    std::vector<std::pair<double, long long>> groups;  // expected, observed
+    double expected = 0.0;
+    long long observed = 0;
+    for (int h = picks; h >= 0; --h) {
+        expected += static_cast<double>(s.games) * hitChance(picks, h);
+        observed += s.hits[static_cast<std::size_t>(h)];
+        if (expected >= 5.0) {
+            groups.emplace_back(expected, observed);
+            expected = 0.0;
+            observed = 0;
+        }
+    }
+    if (!groups.empty()) {
+        groups.back().first += expected;
+        groups.back().second += observed;
+    }
+    double sum = 0.0;
+    for (const auto& [e, o] : groups) {
+        sum += (static_cast<double>(o) - e) * (static_cast<double>(o) - e) / e;
+    }
+    return {sum, static_cast<int>(groups.size()) - 1};
+}
+
+class Soak {
+public:
+    Soak(long long games, std::uint64_t seed) : games_(games), player_(seed) {}
+
+    int run();
+
+private:
+    void newSession();
+    void changeCard();
+    void chooseBet();
+    void playOne();
+    void checkGame(Money before, Money bet);
+    void fail(const QString& what);
+    void report(double seconds) const;
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(player_); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(player_) < p; }
+
+    long long games_;
+    std::mt19937_64 player_;
+    rules::ClockRandomSource random_;
+    std::unique_ptr<gametest::GameTable> table_;
+    Money expected_;  // 100 - the bets + the wins of this session
+
+    long long played_ = 0;
+    long long refused_ = 0;
+    long long sessions_ = 0;
+    long long failures_ = 0;
+    std::array<PickStats, 11> byPicks_{};
+    std::array<long long, kNumbers + 1> drawnCount_{};
+};
+
+void Soak::newSession() {
+    table_ = std::make_unique<gametest::GameTable>(random_);
+    expected_ = 100.00_usd;
+    ++sessions_;
+}
+
+// Keep the card, take a quick pick, or start a fresh card of 2 to 10 clicked numbers, now and
+// then taking one back and picking another.
+void Soak::changeCard() {
+    game::FrmKeno& w = **table_;
+    const double choice = std::uniform_real_distribution<double>(0.0, 1.0)(player_);
+    if (choice < 0.2 && w.PickCount >= 2) {
+        return;
+    }
+    if (choice < 0.4) {
+        w.btnquik->click();
+        return;
+    }
+    w.btnwcard->click();
+    const int count = 2 + below(9);
+    std::vector<std::int16_t> cells(kNumbers);
+    std::iota(cells.begin(), cells.end(), std::int16_t{1});
+    std::shuffle(cells.begin(), cells.end(), player_);
+    for (int i = 0; i < count; ++i) {
+        Q_EMIT w.BtnPick[cells[i]]->clicked();
+    }
+    if (chance(0.2)) {
+        Q_EMIT w.BtnPick[cells[below(count)]]->clicked();
+        Q_EMIT w.BtnPick[cells[count]]->clicked();
+    }
+}
+
+// A bet of 1 to 20 quarters, mostly one the money covers, reached with the enabled bet buttons.
+void Soak::chooseBet() {
+    game::FrmKeno& w = **table_;
+    const auto affordable = static_cast<int>(std::min<std::int64_t>(
+        20, std::max<std::int64_t>(1, w.Money.units() / (0.25_usd).units())));
+    const int quarters = 1 + below(chance(0.9) ? affordable : 20);
+    const Money target = Money::fromCents(25LL * quarters);
+    while (w.Bet < target && w.Btnbetup->isEnabled()) {
+        w.Btnbetup->click();
+    }
+    while (w.Bet > target && w.btnbetdown->isEnabled()) {
+        w.btnbetdown->click();
+    }
+}
+
+void Soak::fail(const QString& what) {
+    if (++failures_ <= kMaxReportedFailures) {
+        std::fprintf(stderr, "game %lld: %s\n", played_ + refused_, qPrintable(what));
+    }
+}
+
+void Soak::playOne() {
+    game::FrmKeno& w = **table_;
+    changeCard();
+    chooseBet();
+    if (!w.btnplay->isEnabled()) {
+        fail(QStringLiteral("play button off with %1 picks").arg(w.PickCount));
+        return;
+    }
+    const Money before = w.Money;
+    const Money bet = w.Bet;
+    const auto spins = w.SpinCount;
+    table_->device().clearWritten();
+    w.btnplay->click();
+    QCoreApplication::processEvents();
+    if (w.SpinCount != spins + 1) {
+        fail(QStringLiteral("spin count %1 after %2").arg(w.SpinCount).arg(spins));
+    }
+    const QString banner = w.PNLJACKPOT->caption();
+    if (banner == QLatin1String("Not Enough Credits !!!") ||
+        banner == QLatin1String("Sorry Your Out Of Money !!")) {
+        ++refused_;
+        const bool shouldRefuse = before <= 0.20_usd || before < bet;
+        if (!shouldRefuse || w.Money != before || !table_->device().written().isEmpty()) {
+            fail(QStringLiteral("refusal at money %1, bet %2").arg(before.toDouble()).arg(bet.toDouble()));
+        }
+    } else {
+        ++played_;
+        checkGame(before, bet);
+    }
+    if (w.Money <= 0.20_usd) {
+        // One more press, which the window must refuse, then a fresh $100.00.
+        w.btnplay->click();
+        ++refused_;
+        if (w.PNLJACKPOT->caption() != QLatin1String("Sorry Your Out Of Money !!")) {
+            fail(QStringLiteral("no out-of-money refusal at %1").arg(w.Money.toDouble()));
+        }
+        newSession();
+    }
+}
+
+// The draw, the hits, the money and the card after one played game.
+void Soak::checkGame(Money before, Money bet) {
+    game::FrmKeno& w = **table_;
+    std::set<int> drawn;
+    for (int k = 1; k <= kDrawn; ++k) {
+        bool ok = false;
+        const int n = w.Label2[k]->caption().toInt(&ok);
+        if (!ok || n < 1 || n > kNumbers) {
+            fail(QStringLiteral("ball %1 shows '%2'").arg(k).arg(w.Label2[k]->caption()));
+            return;
+        }
+        drawn.insert(n);
+    }
+    if (drawn.size() != kDrawn) {
+        fail(QStringLiteral("%1 different numbers drawn").arg(drawn.size()));
+    }
+    int picks = 0;
+    int hits = 0;
+    for (int n = 1; n <= kNumbers; ++n) {
+        const bool picked = w.PickBoard[n] == 1;
+        const bool isDrawn = drawn.count(n) == 1;
+        picks += picked ? 1 : 0;
+        hits += picked && isDrawn ? 1 : 0;
+        const int mark = picked ? 2 : isDrawn ? 1 : 0;
+        if (w.DrawBoard[n] != mark) {
+            fail(QStringLiteral("DrawBoard(%1) is %2, not %3").arg(n).arg(w.DrawBoard[n]).arg(mark));
+        }
+    }
+    if (picks != w.PickCount) {
+        fail(QStringLiteral("PickCount %1 with %2 picked").arg(w.PickCount).arg(picks));
+    }
+    const double win = PayTable::creditedAmount(picks, hits, bet).value_or(0.0);
+    expected_ += Money::fromDoubleRounded(win) - bet;
+    if (w.Money != expected_ || w.Money != before - bet + Money::fromDoubleRounded(win)) {
+        fail(QStringLiteral("money %1, expected %2").arg(w.Money.toDouble()).arg(expected_.toDouble()));
+        expected_ = w.Money;
+    }
+    if (w.Money < 0_usd) {
+        fail(QStringLiteral("money below zero: %1").arg(w.Money.toDouble()));
+    }
+    const qsizetype sounds = table_->device().written().size();
+    if (sounds != kDrawn + (win > 0.0 ? 1 : 0)) {
+        fail(QStringLiteral("%1 sounds for a win of %2").arg(sounds).arg(win));
+    }
+    if (w.gameRunning() || w.BallBusy != 0) {
+        fail(QStringLiteral("game still running"));
+    }
+    PickStats& stats = byPicks_[static_cast<std::size_t>(picks)];
+    ++stats.games;
+    stats.bets += bet.toDouble();
+    stats.betSquares += bet.toDouble() * bet.toDouble();
+    stats.wins += win;
+    ++stats.hits[static_cast<std::size_t>(hits)];
+    for (const int n : drawn) {
+        ++drawnCount_[static_cast<std::size_t>(n)];
+    }
+}
+
+int Soak::run() {
+    controls::MessageRecorder recorder;
+    newSession();
+    QElapsedTimer clock;
+    clock.start();
+    while (played_ < games_ && failures_ < kGiveUpAfterFailures) {
+        playOne();
+    }
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    for (const controls::ShownMessage& message : recorder.messages()) {
+        fail(QStringLiteral("message box '%1' (%2)").arg(message.text, message.title));
+    }
+    report(seconds);
+    return failures_ == 0 ? 0 : 1;
+}
+
+// How often the chooser alone draws each number, over many draws: the specified draw's own
+// frequencies, to set beside what the games measured.
+std::array<double, kNumbers + 1> chooserFrequencies(rules::RandomSource& random, int draws) {
+    std::array<double, kNumbers + 1> frequency{};
+    for (int d = 0; d < draws; ++d) {
+        rules::NumberBoard board{};
+        for (int k = 0; k < kDrawn; ++k) {
+            const std::int16_t n = rules::nextDrawnNumber(board, random.next());
+            board[static_cast<std::size_t>(n)] = 1;
+            frequency[static_cast<std::size_t>(n)] += 1.0;
+        }
+    }
+    for (double& f : frequency) {
+        f /= draws;
+    }
+    return frequency;
+}
+
+// Chi-square of the per-number counts of `games` draws against the chances p(n), scaled for
+// twenty numbers drawn without replacement: 79 degrees of freedom when the chances are right.
+double chiSquare(const std::array<long long, kNumbers + 1>& counts, long long games,
+                 const std::array<double, kNumbers + 1>& p) {
+    double sum = 0.0;
+    for (int n = 1; n <= kNumbers; ++n) {
+        const double expected = static_cast<double>(games) * p[static_cast<std::size_t>(n)];
+        const double variance = expected * (1.0 - p[static_cast<std::size_t>(n)]);
+        const double diff = static_cast<double>(counts[static_cast<std::size_t>(n)]) - expected;
+        sum += diff * diff / variance;
+    }
+    return sum * (kNumbers - 1) / kNumbers;
+}
+
+void Soak::report(double seconds) const {
+    std::printf("%lld games played, %lld presses refused, %lld sessions of $100.00, %lld failures\n",
+                played_, refused_, sessions_, failures_);
+    std::printf("%.1f s, %.0f games/s\n\n", seconds, static_cast<double>(played_) / seconds);
+
+    std::printf("Return per dollar bet; the standard error and z from the uniform draw's spread. "
+                "Hits: chi-square of the hit counts against the uniform draw's chances.\n");
+    std::printf("| Picks | Games | Measured return | Uniform draw, exact | Std. error | z | "
+                "Hits chi-square (df) |\n|---|---|---|---|---|---|---|\n");
+    for (int picks = PayTable::kMinPicks; picks <= PayTable::kMaxPicks; ++picks) {
+        const PickStats& s = byPicks_[static_cast<std::size_t>(picks)];
+        if (s.games == 0) {
+            continue;
+        }
+        const UniformPay exact = uniformPay(picks);
+        const double measured = s.wins / s.bets;
+        const double error = exact.sd * std::sqrt(s.betSquares) / s.bets;
+        const auto [chi, df] = hitChiSquare(s, picks);
+        std::printf("| %d | %lld | %.2f %% | %.4f %% | %.2f %% | %+.1f | %.1f (%d) |\n", picks,
+                    s.games, 100.0 * measured, 100.0 * exact.mean, 100.0 * error,
+                    (measured - exact.mean) / error, chi, df);
+    }
+
+    std::array<double, kNumbers + 1> quarter{};
+    quarter.fill(0.25);
+    constexpr int kChooserDraws = 1'000'000;
+    rules::ClockRandomSource chooserRandom;
+    const auto specified = chooserFrequencies(chooserRandom, kChooserDraws);
+    std::printf("\nHow often each number was drawn per game (uniform: 0.2500)\n");
+    std::printf("| Number | Games | Chooser alone, %d draws |\n|---|---|---|\n", kChooserDraws);
+    for (int n = 1; n <= kNumbers; ++n) {
+        std::printf("| %d | %.4f | %.4f |\n", n,
+                    static_cast<double>(drawnCount_[static_cast<std::size_t>(n)]) /
+                        static_cast<double>(played_),
+                    specified[static_cast<std::size_t>(n)]);
+    }
+    const double againstUniform = chiSquare(drawnCount_, played_, quarter);
+    const double againstSpecified = chiSquare(drawnCount_, played_, specified);
+    const double spread = std::sqrt(2.0 * (kNumbers - 1));
+    std::printf("\nChi-square, 79 degrees of freedom (mean 79, sd %.1f):\n", spread);
+    std::printf("  against a uniform draw (1/4 each):   %.1f (z = %.1f)\n", againstUniform,
+                (againstUniform - (kNumbers - 1)) / spread);
+    std::printf("  against the chooser's frequencies:   %.1f (z = %.1f)\n", againstSpecified,
+                (againstSpecified - (kNumbers - 1)) / spread);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    bool ok = true;
+    const long long games = args.size() > 1 ? args[1].toLongLong(&ok) : 100'000;
+    if (!ok || games < 1) {
+        std::fprintf(stderr, "usage: vantry-soak [games] [seed]\n");
+        return 2;
+    }
+    const std::uint64_t seed =
+        args.size() > 2 ? args[2].toULongLong()
+                        : static_cast<std::uint64_t>(
+                              std::chrono::steady_clock::now().time_since_epoch().count());
+    std::printf("vantry-soak: %lld games, seed %llu\n", games,
+                static_cast<unsigned long long>(seed));
+    const gametest::SoundFolder sounds;
+    Soak soak(games, seed);
+    return soak.run();
+}

@@ -1,0 +1,281 @@
+// Tests of the ball drop: the hit and drawn marks, the slot each ball comes to rest in, the fall
+// shown during the sound, ball numbers outside 1 to 20, and the board kept out while it runs.
+#include <QScopeGuard>
+#include <QtTest>
+
+#include "cellsettings.h"
+#include "controls/label.h"
+#include "controls/messagebox.h"
+#include "controls/panel3d.h"
+#include "controls/shape.h"
+#include "controls/twips.h"
+#include "gametable.h"
+#include "soundfolder.h"
+
+using controls::MessageIcon;
+using controls::MessageRecorder;
+using controls::ShownMessage;
+using gametest::CellSettings;
+using gametest::GameTable;
+
+namespace {
+
+constexpr CellSettings kBefore{4, 0x00000000, 0x0000FFFF, 1, 0, 0};
+
+// Where ball k and its number stand, in twips, and whether they show.
+QString ballPlace(const game::FrmKeno& w, int k) {
+    const QRect ball = controls::twipsGeometry(w.Shpcir[k]);
+    const QRect number = controls::twipsGeometry(w.Label2[k]);
+    return QStringLiteral("ball %1 %2 at %3,%4 size %5, number %6 at %7,%8 size %9")
+        .arg(k)
+        .arg(w.Shpcir[k]->isHidden() ? "hidden" : "shown")
+        .arg(ball.left())
+        .arg(ball.top())
+        .arg(ball.width())
+        .arg(w.Label2[k]->isHidden() ? "hidden" : "shown")
+        .arg(number.left())
+        .arg(number.top())
+        .arg(number.width());
+}
+
+QStringList allBalls(const game::FrmKeno& w) {
+    QStringList places;
+    for (int k = 1; k <= 20; ++k) {
+        places << ballPlace(w, k) + " '" + w.Label2[k]->caption() + "'";
+    }
+    return places;
+}
+
+// The pixel position a control has when it stands exactly on its twips rectangle.
+QPoint pixelsOfItsTwips(QWidget* control) {
+    const QPoint now = control->pos();
+    controls::restoreTwipsGeometry(control);
+    const QPoint onTwips = control->pos();
+    control->move(now);
+    return onTwips;
+}
+
+}  // namespace
+
+class TstBallDrop : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void marksTheCell_data();
+    void marksTheCell();
+    void restingPlace_data();
+    void restingPlace();
+    void ballFallsFromTheTopDuringItsSound();
+    void ballNumbersOutsideTheTray_data();
+    void ballNumbersOutsideTheTray();
+    void numberNotOnTheBoard_data();
+    void numberNotOnTheBoard();
+    void boardIgnoresClicksWhileTheSoundPlays();
+    void ballSoundThatCannotBeLoaded();
+
+private:
+    std::unique_ptr<gametest::SoundFolder> sounds_;
+};
+
+void TstBallDrop::initTestCase() {
+    sounds_ = std::make_unique<gametest::SoundFolder>();
+}
+
+void TstBallDrop::marksTheCell_data() {
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<int>("hitsAfter");
+    QTest::newRow("picked and drawn: hit") << 2 << "hit" << 6;
+    QTest::newRow("drawn only") << 1 << "drawn" << 5;
+    QTest::newRow("not marked: left alone") << 0 << "picked" << 5;
+}
+
+void TstBallDrop::marksTheCell() {
+    QFETCH(int, mark);
+    QFETCH(QString, look);
+    QFETCH(int, hitsAfter);
+    GameTable w;
+    w->DrawBoard[33] = static_cast<std::int16_t>(mark);
+    w->Label2[1]->setCaption(QStringLiteral("33"));
+    gametest::applySettings(*w->BtnPick[33], kBefore);
+    const QStringList before = gametest::boardLooks(*w);
+
+    std::int16_t hits = 5;
+    const std::int16_t ball = 1;
+    w->BallDrop(ball, hits);
+    QCOMPARE(hits, hitsAfter);
+    QStringList expected = before;
+    expected[32] = QStringLiteral("33 ") + look;
+    QCOMPARE(gametest::boardLooks(*w), expected);
+    QCOMPARE(w.sounds(), QStringList{"Balldrop"});
+    QCOMPARE(w->BallBusy, 0);
+    QCOMPARE(ball, 1);
+}
+
+void TstBallDrop::restingPlace_data() {
+    QTest::addColumn<int>("ball");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::newRow("1") << 1 << 6300 << 6120;
+    QTest::newRow("2") << 2 << 6840 << 6120;
+    QTest::newRow("3") << 3 << 6300 << 5520;
+    QTest::newRow("11") << 11 << 6300 << 3120;
+    QTest::newRow("12") << 12 << 6840 << 3120;
+    QTest::newRow("19") << 19 << 6300 << 720;
+    QTest::newRow("20") << 20 << 6840 << 720;
+}
+
+// The circle rests at its slot and the number 120 twips right of and below its corner, both in
+// twips and in pixels: whatever the fall showed, the controls end on their slot.
+void TstBallDrop::restingPlace() {
+    QFETCH(int, ball);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    GameTable w;
+    w->Label2[ball]->setCaption(QStringLiteral("7"));
+    std::int16_t hits = 0;
+    w->BallDrop(static_cast<std::int16_t>(ball), hits);
+    QCOMPARE(ballPlace(*w, ball), QStringLiteral("ball %1 shown at %2,%3 size 495, number shown at "
+                                                 "%4,%5 size 255")
+                                      .arg(ball)
+                                      .arg(left)
+                                      .arg(top)
+                                      .arg(left + 120)
+                                      .arg(top + 120));
+    QCOMPARE(w->Shpcir[ball]->pos(), pixelsOfItsTwips(w->Shpcir[ball]));
+    QCOMPARE(w->Label2[ball]->pos(), pixelsOfItsTwips(w->Label2[ball]));
+    // The other balls have not moved.
+    for (int k = 1; k <= 20; ++k) {
+        if (k != ball) {
+            QVERIFY2(w->Shpcir[k]->isHidden(), qPrintable(ballPlace(*w, k)));
+        }
+    }
+}
+
+// While the sound plays the ball is shown on its way down from the top of the tray, though its
+// twips position is already the slot's.
+void TstBallDrop::ballFallsFromTheTopDuringItsSound() {
+    GameTable w;
+    w->Label2[1]->setCaption(QStringLiteral("7"));
+    QPoint duringSound;
+    QRect twipsDuringSound;
+    w.device().setDuringSound([&](int) {
+        duringSound = w->Shpcir[1]->pos();
+        twipsDuringSound = controls::twipsGeometry(w->Shpcir[1]);
+    });
+    std::int16_t hits = 0;
+    const std::int16_t ball = 1;
+    w->BallDrop(ball, hits);
+    const QPoint slot = pixelsOfItsTwips(w->Shpcir[1]);
+    QCOMPARE(twipsDuringSound.topLeft(), QPoint(6300, 6120));
+    QCOMPARE(duringSound.x(), slot.x());
+    QVERIFY2(duringSound.y() < slot.y() / 4,
+             qPrintable(QStringLiteral("at %1 of %2").arg(duringSound.y()).arg(slot.y())));
+    QCOMPARE(w->Shpcir[1]->pos(), slot);
+}
+
+void TstBallDrop::ballNumbersOutsideTheTray_data() {
+    QTest::addColumn<int>("ball");
+    for (const int ball : {0, 21, -1, 32767}) {
+        QTest::addRow("%d", ball) << ball;
+    }
+}
+
+void TstBallDrop::ballNumbersOutsideTheTray() {
+    QFETCH(int, ball);
+    GameTable w;
+    for (int k = 1; k <= 20; ++k) {
+        w->Label2[k]->setCaption(QString::number(k));
+        w->DrawBoard[k] = static_cast<std::int16_t>(k % 2 + 1);
+    }
+    const QStringList looks = gametest::boardLooks(*w);
+    const QStringList balls = allBalls(*w);
+    std::int16_t hits = 3;
+    w->BallDrop(static_cast<std::int16_t>(ball), hits);
+    QCOMPARE(hits, 3);
+    QCOMPARE(gametest::boardLooks(*w), looks);
+    QCOMPARE(allBalls(*w), balls);
+    QCOMPARE(w.sounds(), QStringList());
+    QCOMPARE(w->BallBusy, 0);
+}
+
+void TstBallDrop::numberNotOnTheBoard_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("empty") << "";
+    QTest::newRow("0") << "0";
+    QTest::newRow("81") << "81";
+    QTest::newRow("-5") << "-5";
+    QTest::newRow("text") << "x";
+}
+
+// A ball label holds a drawn number; anything else marks no cell, but the ball still drops.
+void TstBallDrop::numberNotOnTheBoard() {
+    QFETCH(QString, caption);
+    GameTable w;
+    w->Label2[4]->setCaption(caption);
+    const QStringList looks = gametest::boardLooks(*w);
+    std::int16_t hits = 0;
+    const std::int16_t ball = 4;
+    w->BallDrop(ball, hits);
+    QCOMPARE(hits, 0);
+    QCOMPARE(gametest::boardLooks(*w), looks);
+    QCOMPARE(ballPlace(*w, 4),
+             QStringLiteral("ball 4 shown at 6840,5520 size 495, number shown at 6960,5640 size 255"));
+    QCOMPARE(w.sounds(), QStringList{"Balldrop"});
+}
+
+// Clicks that reach the board during the ball's sound, whether called or posted as events, change
+// nothing; the flag is down again when the drop returns.
+void TstBallDrop::boardIgnoresClicksWhileTheSoundPlays() {
+    GameTable w;
+    w->BtnPick_Click(5);
+    w->BtnPick_Click(6);
+    w->DrawBoard[5] = 2;
+    w->Label2[1]->setCaption(QStringLiteral("5"));
+    int busyDuringSound = -1;
+    QStringList looksDuringSound;
+    w.device().setDuringSound([&](int) {
+        busyDuringSound = w->BallBusy;
+        looksDuringSound = gametest::boardLooks(*w);
+        w->BtnPick_Click(50);
+        w->BtnPick_Click(6);
+        QMetaObject::invokeMethod(w->BtnPick[7], &controls::Panel3D::clicked,
+                                  Qt::QueuedConnection);
+    });
+    std::int16_t hits = 0;
+    const std::int16_t ball = 1;
+    w->BallDrop(ball, hits);
+    QCOMPARE(busyDuringSound, 1);
+    QCOMPARE(gametest::boardLooks(*w), looksDuringSound);
+    QCOMPARE(w->PickCount, 2);
+    QCOMPARE(w->PickBoard[6], 1);
+    QCOMPARE(w->PickBoard[7], 0);
+    QCOMPARE(w->PickBoard[50], 0);
+    QCOMPARE(w->BallBusy, 0);
+    QCOMPARE(hits, 1);
+}
+
+// Each ball reports the failure once, lands without a sound, and the board takes clicks again.
+void TstBallDrop::ballSoundThatCannotBeLoaded() {
+    sounds_->spoil(QStringLiteral("Balldrop"));
+    const auto restore = qScopeGuard([this] { sounds_->restore(QStringLiteral("Balldrop")); });
+    GameTable w;
+    w->Label2[20]->setCaption(QStringLiteral("80"));
+    w->DrawBoard[80] = 1;
+    MessageRecorder recorder;
+    std::int16_t hits = 0;
+    const std::int16_t ball = 20;
+    w->BallDrop(ball, hits);
+    QCOMPARE(recorder.messages(),
+             QList<ShownMessage>(
+                 {{"Couldn't find WAVE parent chunk.", "RIFF File Error", MessageIcon::Stop}}));
+    QCOMPARE(w.sounds(), QStringList());
+    QCOMPARE(ballPlace(*w, 20),
+             QStringLiteral("ball 20 shown at 6840,720 size 495, number shown at 6960,840 size 255"));
+    QCOMPARE(gametest::lookOf(*w->BtnPick[80]), QStringLiteral("drawn"));
+    QCOMPARE(w->BallBusy, 0);
+}
+
+QTEST_MAIN(TstBallDrop)
+#include "tst_balldrop.moc"

@@ -1,0 +1,191 @@
+// Tests of the bet buttons and the banner: the bet from $0.25 to $5.00 and back with the buttons'
+// enabled states, the pay-table column rescaled, and the two banner messages in turn.
+#include <QtTest>
+
+#include "candidates.h"
+#include "controls/command3d.h"
+#include "controls/label.h"
+#include "controls/panel3d.h"
+#include "game/rules/money.h"
+#include "kenowindow.h"
+#include "soundfolder.h"
+
+using rules::operator""_usd;
+using testsupport::KenoWindow;
+
+namespace {
+
+const QString kPickRange = QStringLiteral(" Play From 2 to 10 Numbers !");
+const QString kBetRange = QStringLiteral(" Bet From $0.25 to $5.00 !");
+
+// The bet label and whether bet up and bet down are enabled: "$ 1.00 up down", "-" for off.
+QString betState(const game::FrmKeno& w) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(w.LblBet->caption(), w.Btnbetup->isEnabled() ? "up" : "-",
+             w.btnbetdown->isEnabled() ? "down" : "-");
+}
+
+QStringList amounts(const game::FrmKeno& w) {
+    QStringList rows;
+    for (int r = 1; r <= 8; ++r) {
+        rows << (w.lblWinAmount[r]->isHidden() ? QStringLiteral("hidden")
+                                                : w.lblWinAmount[r]->caption());
+    }
+    return rows;
+}
+
+QString dollars(int cents) {
+    return cents < 100 ? QStringLiteral("$ .%1").arg(cents, 2, 10, QLatin1Char('0'))
+                       : QStringLiteral("$ %1.%2").arg(cents / 100).arg(cents % 100, 2, 10,
+                                                                        QLatin1Char('0'));
+}
+
+}  // namespace
+
+class TstBetBanner : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void betUpToFiveDollars();
+    void betDownToAQuarter();
+    void betButtonsDoNotLookAtTheMoney();
+    void betChangeRescalesTheColumn();
+    void betChangeWithoutTwoPicksShowsNoRows();
+    void bannerAlternates();
+    void bannerTimerTicksEveryTwoSeconds();
+    void gameOnThePickRangeMessageLeavesTheBetRangeNext();
+
+private:
+    std::unique_ptr<gametest::SoundFolder> sounds_;
+};
+
+void TstBetBanner::initTestCase() {
+    sounds_ = std::make_unique<gametest::SoundFolder>();
+}
+
+// Bet down is enabled from the first press on; bet up disables itself at $5.00.
+void TstBetBanner::betUpToFiveDollars() {
+    KenoWindow w;
+    QCOMPARE(betState(*w), QStringLiteral("$ .25 up -"));
+    QStringList states;
+    QStringList expected;
+    for (int press = 1; press <= 19; ++press) {
+        w->BtnBetUp_Click();
+        states << betState(*w);
+        expected << dollars(25 + 25 * press) + (press < 19 ? " up down" : " - down");
+    }
+    QCOMPARE(states, expected);
+    QCOMPARE(expected.first(), QStringLiteral("$ .50 up down"));
+    QCOMPARE(expected.last(), QStringLiteral("$ 5.00 - down"));
+    QCOMPARE(w->Bet.units(), (5.00_usd).units());
+}
+
+// Every press of bet down enables bet up; at $0.25 bet down disables itself, and a press there
+// changes nothing else.
+void TstBetBanner::betDownToAQuarter() {
+    KenoWindow w;
+    for (int press = 1; press <= 19; ++press) {
+        w->BtnBetUp_Click();
+    }
+    QStringList states;
+    QStringList expected;
+    for (int press = 1; press <= 19; ++press) {
+        w->BtnBetDown_Click();
+        states << betState(*w);
+        expected << dollars(500 - 25 * press) + (press < 19 ? " up down" : " up -");
+    }
+    QCOMPARE(states, expected);
+    w->btnbetdown->setEnabled(true);
+    w->Btnbetup->setEnabled(false);
+    w->BtnBetDown_Click();
+    QCOMPARE(betState(*w), QStringLiteral("$ .25 up -"));
+    QCOMPARE(w->Bet.units(), (0.25_usd).units());
+}
+
+void TstBetBanner::betButtonsDoNotLookAtTheMoney() {
+    KenoWindow w;
+    w->Money = 0_usd;
+    w->BtnBetUp_Click();
+    w->BtnBetUp_Click();
+    QCOMPARE(betState(*w), QStringLiteral("$ .75 up down"));
+}
+
+void TstBetBanner::betChangeRescalesTheColumn() {
+    KenoWindow w;
+    for (const std::int16_t n : std::initializer_list<std::int16_t>{5, 15, 25, 35}) {
+        w->BtnPick_Click(n);
+    }
+    const QStringList hidden(5, QStringLiteral("hidden"));
+    QCOMPARE(amounts(*w), QStringList({" $ 17.50", " $ 1.50", " $ .50"}) + hidden);
+    w->BtnBetUp_Click();
+    QCOMPARE(amounts(*w), QStringList({" $ 35.00", " $ 3.00", " $ 1.00"}) + hidden);
+    w->BtnBetUp_Click();
+    QCOMPARE(amounts(*w), QStringList({" $ 52.50", " $ 4.50", " $ 1.50"}) + hidden);
+    w->BtnBetDown_Click();
+    w->BtnBetDown_Click();
+    QCOMPARE(amounts(*w), QStringList({" $ 17.50", " $ 1.50", " $ .50"}) + hidden);
+}
+
+// With no pick the column stays as laid out (shown, empty); with one pick it stays hidden.
+void TstBetBanner::betChangeWithoutTwoPicksShowsNoRows() {
+    KenoWindow w;
+    const QStringList laidOut(8, QString());
+    QCOMPARE(amounts(*w), laidOut);
+    w->BtnBetUp_Click();
+    w->BtnBetDown_Click();
+    QCOMPARE(amounts(*w), laidOut);
+    w->BtnPick_Click(9);
+    w->BtnBetUp_Click();
+    QCOMPARE(amounts(*w), QStringList(8, QStringLiteral("hidden")));
+    w->BtnBetDown_Click();
+    QCOMPARE(amounts(*w), QStringList(8, QStringLiteral("hidden")));
+}
+
+void TstBetBanner::bannerAlternates() {
+    KenoWindow w;
+    QCOMPARE(w->BannerFlag, 0);
+    QStringList banners;
+    QList<int> flags;
+    for (int tick = 0; tick < 4; ++tick) {
+        w->Timer1_Timer();
+        banners << w->PNLJACKPOT->caption();
+        flags << w->BannerFlag;
+    }
+    QCOMPARE(banners, QStringList({kPickRange, kBetRange, kPickRange, kBetRange}));
+    QCOMPARE(flags, QList<int>({1, 0, 1, 0}));
+}
+
+// The one test that waits for the real timer: started by the load, its first tick shows the
+// pick-range message.
+void TstBetBanner::bannerTimerTicksEveryTwoSeconds() {
+    KenoWindow w;
+    QVERIFY(w->Timer1.isActive());
+    QCOMPARE(w->Timer1.interval(), 2000);
+    QCOMPARE(w->PNLJACKPOT->caption(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(w->PNLJACKPOT->caption(), kPickRange, 5000);
+    QCOMPARE(w->BannerFlag, 1);
+}
+
+// A game clears the banner and stops the timer, but keeps the flag: the first tick after the game
+// shows the other message.
+void TstBetBanner::gameOnThePickRangeMessageLeavesTheBetRangeNext() {
+    QList<int> draw;
+    for (int n = 41; n <= 60; ++n) {
+        draw << n;
+    }
+    KenoWindow w(gametest::drawValues(draw));
+    w->BtnPick_Click(1);
+    w->BtnPick_Click(2);
+    w->Timer1_Timer();
+    QCOMPARE(w->PNLJACKPOT->caption(), kPickRange);
+    w->BtnPlay_Click();
+    QCOMPARE(w->PNLJACKPOT->caption(), QString());
+    QCOMPARE(w->BannerFlag, 1);
+    QVERIFY(w->Timer1.isActive());
+    w->Timer1_Timer();
+    QCOMPARE(w->PNLJACKPOT->caption(), kBetRange);
+}
+
+QTEST_MAIN(TstBetBanner)
+#include "tst_betbanner.moc"

@@ -1,0 +1,520 @@
+// Tests of the main window's layout: every control's place in twips and in pixels, its colours,
+// font and text, the control arrays, the stacking of the controls and the window itself. Built
+// twice: at a device pixel ratio of 1, and of 2 through QT_SCALE_FACTOR.
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "controls/command3d.h"
+#include "controls/fonts.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/panel3d.h"
+#include "controls/shape.h"
+#include "controls/twips.h"
+#include "imageprobe.h"
+#include "kenowindow.h"
+
+using controls::Label;
+using testsupport::countOf;
+using testsupport::grabImage;
+using testsupport::KenoWindow;
+using testsupport::pixelAt;
+
+namespace {
+
+using Align = Label::Align;
+
+const QColor kNavy(0, 0, 128);
+const QColor kDarkRed(192, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kBlack(0, 0, 0);
+
+// The board's columns and rows as laid out, in twips and in pixels at 96 DPI.
+constexpr int kColumnLeft[10] = {120, 720, 1320, 1920, 2520, 3120, 3720, 4320, 4920, 5520};
+constexpr int kColumnLeftPixels[10] = {8, 48, 88, 128, 168, 208, 248, 288, 328, 368};
+constexpr int kRowTop[8] = {720, 1320, 1920, 2520, 4320, 4920, 5520, 6120};
+constexpr int kRowTopPixels[8] = {48, 88, 128, 168, 288, 328, 368, 408};
+
+// The pay-table rows, k = 1 to 8.
+constexpr int kPayRowTop[8] = {3240, 3480, 3720, 3960, 4200, 4440, 4680, 4920};
+constexpr int kPayRowTopPixels[8] = {216, 232, 248, 264, 280, 296, 312, 328};
+
+// The device pixel ratio this build of the test runs at: 1, or 2 for the build that CTest
+// starts with QT_SCALE_FACTOR=2.
+#ifndef VANTRY_EXPECTED_PIXEL_RATIO
+#define VANTRY_EXPECTED_PIXEL_RATIO 1
+#endif
+constexpr qreal kPixelRatio = VANTRY_EXPECTED_PIXEL_RATIO;
+
+// The face a control's font is drawn with, without a foundry suffix such as " [urw]".
+QString drawnFamily(const QFont& font) {
+    const QString family = QFontInfo(font).family();
+    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+    return bracket < 0 ? family : family.left(bracket);
+}
+
+}  // namespace
+
+class TstLayout : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void window();
+    void backgroundIsNavyEverywhereElse();
+    void scale();
+    void geometry_data();
+    void geometry();
+    void labels_data();
+    void labels();
+    void buttons_data();
+    void buttons();
+    void cells_data();
+    void cells();
+    void banner();
+    void frameAndRules_data();
+    void frameAndRules();
+    void boardFrameRunsStraightDownTheLeft();
+    void ballsAndNumbers_data();
+    void ballsAndNumbers();
+    void controlArrays();
+    void lightweightControlsLieUnderPanelsAndButtons();
+    void ballNumberShowsOverItsBall_data();
+    void ballNumberShowsOverItsBall();
+
+private:
+    void fontIs(const QFont& font, const QString& named, double points, bool bold,
+                bool italic = false, bool underline = false);
+
+    std::unique_ptr<KenoWindow> keno_;
+    QImage shot_;  // the window as first shown, at its design size
+};
+
+void TstLayout::initTestCase() {
+    keno_ = std::make_unique<KenoWindow>();
+    (*keno_)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&**keno_));
+    shot_ = grabImage(&**keno_);
+}
+
+void TstLayout::cleanupTestCase() {
+    keno_.reset();
+}
+
+void TstLayout::fontIs(const QFont& font, const QString& named, double points, bool bold,
+                       bool italic, bool underline) {
+    const QString face = controls::substituteFamily(named);
+    QCOMPARE(font.family(), face);
+    QCOMPARE(drawnFamily(font), face);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(font.underline(), underline);
+}
+
+void TstLayout::window() {
+    game::FrmKeno& w = **keno_;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantry 95"));
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(w.isWindow());
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // Restored, the client area has the design size, so that no control is cut off.
+    QCOMPARE(w.size(), QSize(641, 454));
+    QCOMPARE(w.palette().color(QPalette::Window), kNavy);
+    QVERIFY(w.autoFillBackground());
+    QCOMPARE(w.logicalDpiX(), 96);
+}
+
+// On a screen larger than the design size the controls keep their places at the top left and
+// the rest of the window is navy.
+void TstLayout::backgroundIsNavyEverywhereElse() {
+    game::FrmKeno& w = **keno_;
+    w.resize(1000, 700);
+    const QImage large = grabImage(&w);
+    w.resize(641, 454);
+    QCOMPARE(pixelAt(large, QPoint(999, 699)), kNavy);
+    QCOMPARE(pixelAt(large, QPoint(800, 100)), kNavy);
+    QCOMPARE(pixelAt(large, QPoint(100, 600)), kNavy);
+    QCOMPARE(pixelAt(large, QPoint(300, 10)), kNavy);  // the header strip beside the spin count
+    QCOMPARE(pixelAt(large, QPoint(13, 53)), kGreen);  // cell 1 is still where it was
+}
+
+// At a device pixel ratio of 2 the logical layout stays and every control paints twice the
+// pixels each way.
+void TstLayout::scale() {
+    game::FrmKeno& w = **keno_;
+    const qreal ratio = kPixelRatio;
+    QCOMPARE(w.devicePixelRatioF(), ratio);
+    QCOMPARE(w.BtnPick[1]->geometry(), QRect(8, 48, 41, 41));
+    const QPixmap cell = w.BtnPick[1]->grab();
+    QCOMPARE(cell.devicePixelRatio(), ratio);
+    QCOMPARE(cell.size(), QSize(41, 41) * ratio);
+    QCOMPARE(shot_.size(), QSize(641, 454) * ratio);
+}
+
+// Every rectangular control: its twips as laid out, and its pixels at 96 DPI. A shape's widget
+// grows by the outline's overhang on every side.
+void TstLayout::geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<int>("overhang");
+    const auto row = [](const QString& name, QRect twips, QRect pixels, int overhang = 0) {
+        QTest::newRow(qPrintable(name)) << name << twips << pixels << overhang;
+    };
+    row("lblSpin", {240, 360, 735, 255}, {16, 24, 49, 17});
+    row("LblSpinCount", {840, 360, 735, 255}, {56, 24, 49, 17});
+    row("BtnHelp", {7560, 120, 975, 375}, {504, 8, 65, 25});
+    row("BtnExit", {8520, 120, 975, 375}, {568, 8, 65, 25});
+    row("PNLJACKPOT", {120, 3120, 6015, 1215}, {8, 208, 401, 81});
+    row("SpTop", {120, 720, 6015, 2415}, {8, 48, 401, 161}, 5);
+    row("Shape1", {120, 4320, 6015, 2415}, {8, 288, 401, 161}, 5);
+    row("LblMoney", {7440, 720, 1095, 255}, {496, 48, 73, 17});
+    row("LblWinnings", {8520, 720, 975, 255}, {568, 48, 65, 17});
+    row("LblCurBet", {7440, 1080, 975, 255}, {496, 72, 65, 17});
+    row("LblBet", {8520, 1080, 975, 255}, {568, 72, 65, 17});
+    row("lblCurr", {7440, 1440, 1095, 255}, {496, 96, 73, 17});
+    row("Lbllastwin", {8640, 1440, 855, 255}, {576, 96, 57, 17});
+    row("btnquik", {7560, 1800, 975, 615}, {504, 120, 65, 41});
+    row("btnwcard", {8520, 1800, 975, 615}, {568, 120, 65, 41});
+    row("Lblpicks", {7560, 2520, 1935, 255}, {504, 168, 129, 17});
+    row("LblPickNum", {8880, 2520, 495, 255}, {592, 168, 33, 17});
+    row("Lblhits", {7560, 2880, 1935, 255}, {504, 192, 129, 17});
+    for (int k = 1; k <= 8; ++k) {
+        const int top = kPayRowTop[k - 1];
+        const int topPixels = kPayRowTopPixels[k - 1];
+        row(QStringLiteral("lblPicksWin(%1)").arg(k), {7560, top, 375, 255},
+            {504, topPixels, 25, 17});
+        row(QStringLiteral("lblWinAmount(%1)").arg(k), {8280, top, 1215, 255},
+            {552, topPixels, 81, 17});
+    }
+    row("Btnbetup", {7560, 5400, 975, 615}, {504, 360, 65, 41});
+    row("btnbetdown", {8520, 5400, 975, 615}, {568, 360, 65, 41});
+    row("btnplay", {7560, 6000, 1935, 615}, {504, 400, 129, 41});
+    for (int n = 1; n <= 80; ++n) {
+        const int column = (n - 1) % 10;
+        const int row10 = (n - 1) / 10;
+        row(QStringLiteral("BtnPick(%1)").arg(n), {kColumnLeft[column], kRowTop[row10], 615, 615},
+            {kColumnLeftPixels[column], kRowTopPixels[row10], 41, 41});
+    }
+}
+
+void TstLayout::geometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QRect, pixels);
+    QFETCH(int, overhang);
+    QWidget* control = keno_->control(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), &**keno_);
+    QCOMPARE(controls::twipsGeometry(control), twips);
+    QCOMPARE(control->geometry(), pixels.adjusted(-overhang, -overhang, overhang, overhang));
+    QVERIFY(!control->isHidden());
+}
+
+// Every label but the ball numbers: text, colour, alignment, background and font. Labels with
+// no font of their own use the window's.
+void TstLayout::labels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<quint32>("foreColor");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<double>("points");  // 0: the window's font
+    const auto row = [](const QString& name, const QString& caption, quint32 foreColor, Align align,
+                        double points = 0) {
+        QTest::newRow(qPrintable(name)) << name << caption << foreColor << int(align) << points;
+    };
+    row("lblSpin", "Spins :", 0x00FFFFFF, Align::Left);
+    row("LblSpinCount", "", 0x000000FF, Align::Left);
+    row("LblMoney", "Total Money:", 0x0000FF00, Align::Center);
+    row("LblWinnings", "$ 100.00", 0x0000FFFF, Align::Right);
+    row("LblCurBet", "Bet : ", 0x00FFFFFF, Align::Center);
+    row("LblBet", "$ .25", 0x0000FFFF, Align::Right);
+    row("lblCurr", "Winnings:", 0x00FFFF00, Align::Center);
+    row("Lbllastwin", "$ 0.00", 0x008080FF, Align::Right);
+    row("Lblpicks", "Total Picks:", 0x00FF00FF, Align::Left);
+    row("LblPickNum", "", 0x00FFFFFF, Align::Left, 9.75);
+    row("Lblhits", " Hit               Amount ", 0x0000FFFF, Align::Left, 8.25);
+    for (int k = 1; k <= 8; ++k) {
+        row(QStringLiteral("lblPicksWin(%1)").arg(k), "", 0x0000FF00, Align::Center, 8.25);
+        row(QStringLiteral("lblWinAmount(%1)").arg(k), "", 0x00FFFFFF, Align::Right, 8.25);
+    }
+}
+
+void TstLayout::labels() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(quint32, foreColor);
+    QFETCH(int, align);
+    QFETCH(double, points);
+    auto* label = qobject_cast<Label*>(keno_->control(name));
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->caption(), caption);
+    QCOMPARE(label->foreColor(), foreColor);
+    QCOMPARE(int(label->alignment()), align);
+    QVERIFY(label->isTransparent());
+    QVERIFY(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+    if (points == 0) {
+        QCOMPARE(label->font(), (*keno_)->font());
+    } else {
+        fontIs(label->font(), QStringLiteral("MS Sans Serif"), points, true);
+    }
+}
+
+void TstLayout::buttons_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qint64>("foreColor");  // -1: a standard command button
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italicUnderlined");
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("BtnHelp") << "BtnHelp"
+                             << "Help !" << qint64{-1} << "NewBrunswick" << 12.0 << true << false
+                             << false;
+    QTest::newRow("BtnExit") << "BtnExit"
+                             << "Exit Game" << qint64{-1} << "Times New Roman" << 8.25 << true
+                             << false << false;
+    QTest::newRow("btnquik") << "btnquik"
+                             << "Quik Pick" << qint64{0x0000FF00} << "MS Serif" << 8.25 << true
+                             << false << false;
+    QTest::newRow("btnwcard") << "btnwcard"
+                              << "Trash Card" << qint64{0x00FFFFFF} << "Times New Roman" << 8.25
+                              << false << false << true;
+    QTest::newRow("Btnbetup") << "Btnbetup"
+                              << "Bet Up" << qint64{0x00000080} << "Southern" << 9.75 << true
+                              << false << true;
+    QTest::newRow("btnbetdown") << "btnbetdown"
+                                << "Bet Down" << qint64{0x0000FFFF} << "Times New Roman" << 9.75
+                                << true << false << true;
+    QTest::newRow("btnplay") << "btnplay"
+                             << "Play Game !!!" << qint64{0x00000000} << "Times New Roman" << 14.25
+                             << true << true << false;
+}
+
+void TstLayout::buttons() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(qint64, foreColor);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italicUnderlined);
+    QFETCH(bool, icon);
+    auto* button = qobject_cast<QAbstractButton*>(keno_->control(name));
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(), caption);
+    fontIs(button->font(), family, points, bold, italicUnderlined, italicUnderlined);
+    QCOMPARE(!button->icon().isNull(), icon);
+    auto* command3d = qobject_cast<controls::Command3D*>(button);
+    QCOMPARE(command3d == nullptr, foreColor < 0);
+    if (command3d != nullptr) {
+        QCOMPARE(qint64{command3d->foreColor()}, foreColor);
+    } else {
+        QVERIFY(qobject_cast<QPushButton*>(button) != nullptr);
+    }
+}
+
+// Cell n shows n in black on green, raised, and is drawn so on screen.
+void TstLayout::cells_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 80; ++n) {
+        QTest::addRow("BtnPick(%d)", n) << n;
+    }
+}
+
+void TstLayout::cells() {
+    QFETCH(int, n);
+    controls::Panel3D* cell = (*keno_)->BtnPick[static_cast<std::size_t>(n)];
+    QCOMPARE(cell->caption(), QString::number(n));
+    QCOMPARE(cell->ForeColor(), controls::OleColor{0x00000000});
+    QCOMPARE(cell->BackColor(), controls::OleColor{0x0000FF00});
+    QCOMPARE(cell->BevelOuter(), std::int16_t{2});
+    QCOMPARE(cell->BevelInner(), std::int16_t{0});
+    fontIs(cell->font(), QStringLiteral("MS Sans Serif"), 13.5, true);
+    // On screen: green inside the bevel, and black digits.
+    const QPoint topLeft = cell->geometry().topLeft();
+    QCOMPARE(pixelAt(shot_, topLeft + QPoint(5, 5)), kGreen);
+    QCOMPARE(pixelAt(shot_, topLeft + QPoint(35, 35)), kGreen);
+    QCOMPARE_GT(countOf(grabImage(cell), kBlack), 10);
+}
+
+void TstLayout::banner() {
+    controls::Panel3D* banner = (*keno_)->PNLJACKPOT;
+    QCOMPARE(banner->ForeColor(), controls::OleColor{0x000000FF});
+    QCOMPARE(banner->BackColor(), controls::OleColor{0x00800000});
+    fontIs(banner->font(), QStringLiteral("Times New Roman"), 20.25, true);
+    QCOMPARE(pixelAt(shot_, QPoint(208, 248)), kNavy);  // the middle of the blank banner
+}
+
+// The board's frame and the column's rules: where they run, their colour and width, and a
+// pixel of each on screen where no other control covers it.
+void TstLayout::frameAndRules_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("visibleAt");
+    const auto row = [](const QString& name, QPoint from, QPoint to, int width, QPoint at) {
+        QTest::newRow(qPrintable(name)) << name << from << to << width << at;
+    };
+    row("Line1(0)", {6120, 3120}, {6120, 4320}, 10, {411, 248});
+    row("Line1(1)", {120, 3120}, {120, 4320}, 10, {5, 248});
+    row("Line1(2)", {7440, 0}, {7440, 6720}, 5, {496, 10});
+    row("Line1(3)", {9600, 6720}, {6120, 6720}, 10, {600, 448});
+    const int ruleY[8] = {600, 1320, 960, 1680, 2520, 2760, 5280, 3120};
+    for (int i = 0; i < 8; ++i) {
+        row(QStringLiteral("Line2(%1)").arg(i), {7440, ruleY[i]}, {9600, ruleY[i]}, 2,
+            {630, ruleY[i] / 15});
+    }
+}
+
+void TstLayout::frameAndRules() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, width);
+    QFETCH(QPoint, visibleAt);
+    auto* line = qobject_cast<controls::Line*>(keno_->control(name));
+    QVERIFY(line != nullptr);
+    QCOMPARE(line->start(), from);
+    QCOMPARE(line->end(), to);
+    QCOMPARE(line->color(), controls::OleColor{0x000000C0});
+    QCOMPARE(line->lineWidth(), width);
+    QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(pixelAt(shot_, visibleAt), kDarkRed);
+}
+
+// The frames around the two blocks and the line beside the banner share one left edge, ten
+// pixels wide and centred on the board's edge at 120 twips: pixels 3 to 12, of which the cells
+// cover 8 to 12.
+void TstLayout::boardFrameRunsStraightDownTheLeft() {
+    const int y[] = {100, 248, 400};  // SpTop, Line1(1), Shape1
+    for (int at : y) {
+        QCOMPARE(pixelAt(shot_, QPoint(2, at)), kNavy);
+        QCOMPARE(pixelAt(shot_, QPoint(3, at)), kDarkRed);
+        QCOMPARE(pixelAt(shot_, QPoint(7, at)), kDarkRed);
+    }
+}
+
+// The balls are white discs of 495 twips with the standard outline; their number labels are
+// 255 twips, white, centred, in bold 9.75-point type, and empty until a game.
+void TstLayout::ballsAndNumbers_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 20; ++n) {
+        QTest::addRow("%d", n) << n;
+    }
+}
+
+void TstLayout::ballsAndNumbers() {
+    QFETCH(int, n);
+    controls::Shape* ball = (*keno_)->Shpcir[static_cast<std::size_t>(n)];
+    QCOMPARE(ball->kind(), controls::Shape::Kind::Circle);
+    QCOMPARE(controls::twipsGeometry(ball).size(), QSize(495, 495));
+    QCOMPARE(ball->size(), QSize(33, 33));
+    QCOMPARE(ball->backColor(), std::optional<controls::OleColor>(0x00FF0000));
+    QCOMPARE(ball->fillColor(), std::optional<controls::OleColor>(0x00FFFFFF));
+    QCOMPARE(ball->borderWidth(), 1);
+    QCOMPARE(ball->borderColor(), controls::OleColor{0x00000000});
+    Label* number = (*keno_)->Label2[static_cast<std::size_t>(n)];
+    QCOMPARE(controls::twipsGeometry(number).size(), QSize(255, 255));
+    QCOMPARE(number->size(), QSize(17, 17));
+    QVERIFY(!number->isTransparent());
+    QCOMPARE(number->backColor(), controls::OleColor{0x00FFFFFF});
+    QCOMPARE(number->foreColor(), controls::OleColor{0x00000000});
+    QCOMPARE(number->alignment(), Align::Center);
+    QCOMPARE(number->caption(), QString());
+    fontIs(number->font(), QStringLiteral("MS Sans Serif"), 9.75, true);
+}
+
+// Every array has one control per index it is addressed by, and no two entries share one.
+void TstLayout::controlArrays() {
+    const struct {
+        const char* name;
+        int first;
+        int last;
+    } arrays[] = {{"BtnPick", 1, 80},    {"Shpcir", 1, 20},      {"Label2", 1, 20},
+                  {"lblPicksWin", 1, 8}, {"lblWinAmount", 1, 8}, {"Line1", 0, 3},
+                  {"Line2", 0, 7}};
+    QSet<QWidget*> seen;
+    for (const auto& array : arrays) {
+        const QString name = QString::fromLatin1(array.name);
+        for (int i = array.first; i <= array.last; ++i) {
+            QWidget* control = keno_->control(QStringLiteral("%1(%2)").arg(name).arg(i));
+            QVERIFY2(control != nullptr, qPrintable(QStringLiteral("%1(%2)").arg(name).arg(i)));
+            QVERIFY(!seen.contains(control));
+            seen.insert(control);
+        }
+    }
+    const game::FrmKeno& w = **keno_;
+    QVERIFY(w.BtnPick[0] == nullptr);
+    QVERIFY(w.Shpcir[0] == nullptr);
+    QVERIFY(w.Label2[0] == nullptr);
+    QVERIFY(w.lblPicksWin[0] == nullptr);
+    QVERIFY(w.lblWinAmount[0] == nullptr);
+    QCOMPARE(w.Line1.size(), std::size_t{4});
+    QCOMPARE(w.Line2.size(), std::size_t{8});
+}
+
+// Labels, shapes and lines are drawn on the window itself: every one of them lies under every
+// panel and button.
+void TstLayout::lightweightControlsLieUnderPanelsAndButtons() {
+    int highestLightweight = -1;
+    int lowestWindowed = INT_MAX;
+    const QObjectList& stack = (*keno_)->children();  // bottom to top
+    for (int i = 0; i < stack.size(); ++i) {
+        QObject* child = stack[i];
+        if (qobject_cast<Label*>(child) || qobject_cast<controls::Shape*>(child) ||
+            qobject_cast<controls::Line*>(child)) {
+            highestLightweight = i;
+        } else if (qobject_cast<controls::Panel3D*>(child) ||
+                   qobject_cast<QAbstractButton*>(child)) {
+            lowestWindowed = std::min(lowestWindowed, i);
+        }
+    }
+    QVERIFY(highestLightweight >= 0);
+    QCOMPARE_LT(highestLightweight, lowestWindowed);
+}
+
+// Each number label lies above its ball: put in the ball's slot and shown, the number is read
+// on the white disc.
+void TstLayout::ballNumberShowsOverItsBall_data() {
+    ballsAndNumbers_data();
+}
+
+void TstLayout::ballNumberShowsOverItsBall() {
+    QFETCH(int, n);
+    KenoWindow keno;
+    const auto index = static_cast<std::size_t>(n);
+    controls::Shape* ball = keno->Shpcir[index];
+    Label* number = keno->Label2[index];
+    const QObjectList& stack = keno->children();
+    QCOMPARE_LT(stack.indexOf(ball), stack.indexOf(number));
+    const int left = n % 2 == 1 ? 6240 : 6840;
+    const int top = 6120 - 600 * ((n - 1) / 2);
+    controls::setTwipsGeometry(ball, left, top, 495, 495);
+    controls::setTwipsGeometry(number, left + 120, top + 120, 255, 255);
+    number->setCaption(QString::number(n + 60));
+    ball->show();
+    number->show();
+    const QImage shot = grabImage(&*keno);
+    const QRect numberPixels = number->geometry();
+    int ink = 0;
+    for (int y = numberPixels.top(); y <= numberPixels.bottom(); ++y) {
+        for (int x = numberPixels.left(); x <= numberPixels.right(); ++x) {
+            ink += pixelAt(shot, QPoint(x, y)) == kBlack ? 1 : 0;
+        }
+    }
+    QCOMPARE_GT(ink, 5);
+    QCOMPARE(pixelAt(shot, numberPixels.topLeft() - QPoint(2, 2)), QColor(255, 255, 255));
+}
+
+QTEST_MAIN(TstLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,320 @@
+// Tests of the board: picking and taking back, the play button and the pick count, the limit of
+// ten, the repaint on every click, clicks while a ball is revealed, and what each painter writes.
+#include <QtTest>
+
+#include "candidates.h"
+#include "cellsettings.h"
+#include "controls/command3d.h"
+#include "controls/label.h"
+#include "controls/messagebox.h"
+#include "controls/panel3d.h"
+#include "kenowindow.h"
+#include "soundfolder.h"
+
+using controls::MessageIcon;
+using controls::MessageRecorder;
+using controls::ShownMessage;
+using gametest::CellSettings;
+using testsupport::KenoWindow;
+
+namespace {
+
+// The settings a cell is given before a painter runs, so that every setting a painter keeps
+// shows as kept: none of them is a value any painter writes.
+constexpr CellSettings kBefore{3, 0x00123456, 0x00654321, 3, 2, 1};
+
+enum class Painter {
+    RepaintUnpicked,
+    RepaintPicked,
+    ClickThatPicks,
+    ClickThatUnpicksBelowMaximum,
+    ClickThatUnpicksAtMaximum,
+    QuickPickClearing,
+    QuickPickPainting,
+    TrashCard,
+    BallDropHit,
+    BallDropDrawn,
+};
+
+// Everything a click may change, besides the looks of the cells.
+struct CardState {
+    QList<int> picks;
+    int count;
+    QString countCaption;
+    bool playEnabled;
+    QStringList payRows;
+    bool operator==(const CardState&) const = default;
+};
+
+CardState cardOf(const game::FrmKeno& w) {
+    CardState state{{}, w.PickCount, w.LblPickNum->caption(), w.btnplay->isEnabled(), {}};
+    for (int n = 1; n <= 80; ++n) {
+        if (w.PickBoard[n] != 0) {
+            state.picks << n;
+        }
+    }
+    for (int r = 1; r <= 8; ++r) {
+        state.payRows << (w.lblPicksWin[r]->isHidden() ? QStringLiteral("hidden")
+                                                        : w.lblPicksWin[r]->caption() + " " +
+                                                              w.lblWinAmount[r]->caption());
+    }
+    return state;
+}
+
+char* toString(const CardState& state) {
+    QStringList picks;
+    for (const int n : state.picks) {
+        picks << QString::number(n);
+    }
+    return QTest::toString(QStringLiteral("picks [%1], count %2 '%3', play %4, rows [%5]")
+                               .arg(picks.join(','))
+                               .arg(state.count)
+                               .arg(state.countCaption, state.playEnabled ? "on" : "off",
+                                    state.payRows.join(", ")));
+}
+
+void click(KenoWindow& w, std::int16_t n) {
+    w->BtnPick_Click(n);
+}
+
+void clickAll(KenoWindow& w, const QList<int>& numbers) {
+    for (const int n : numbers) {
+        click(w, static_cast<std::int16_t>(n));
+    }
+}
+
+const QList<int> kTen = {3, 14, 25, 36, 47, 58, 69, 70, 71, 80};
+
+}  // namespace
+
+class TstPicking : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void firstAndSecondPick();
+    void takingBackToOneAndToNone();
+    void eleventhPickIsRefused();
+    void takingBackAtTheMaximum();
+    void firstClickAfterAGameRepaintsTheBoard();
+    void clicksWhileABallIsRevealedAreDropped();
+    void cellTakenBackKeepsNearBlackUntilTheNextRepaint();
+    void painters_data();
+    void painters();
+
+private:
+    std::unique_ptr<gametest::SoundFolder> sounds_;
+};
+
+void TstPicking::initTestCase() {
+    sounds_ = std::make_unique<gametest::SoundFolder>();
+}
+
+void TstPicking::firstAndSecondPick() {
+    KenoWindow w;
+    click(w, 12);
+    QCOMPARE(gametest::lookOf(*w->BtnPick[12]), QStringLiteral("picked"));
+    QCOMPARE(cardOf(*w), (CardState{{12}, 1, "1", false, QStringList(8, "hidden")}));
+
+    click(w, 40);
+    QStringList rows = {"2 $ 2.00", "1 $ .25"};
+    rows << QStringList(6, "hidden");
+    QCOMPARE(cardOf(*w), (CardState{{12, 40}, 2, "2", true, rows}));
+    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({{{12, 40}, "picked"}}));
+}
+
+void TstPicking::takingBackToOneAndToNone() {
+    KenoWindow w;
+    clickAll(w, {12, 40, 41});
+    click(w, 41);
+    QCOMPARE(w->btnplay->isEnabled(), true);
+    click(w, 40);
+    QCOMPARE(cardOf(*w), (CardState{{12}, 1, "1", false, QStringList(8, "hidden")}));
+    click(w, 12);
+    QCOMPARE(cardOf(*w), (CardState{{}, 0, "0", false, QStringList(8, "hidden")}));
+    QCOMPARE(gametest::lookOf(*w->BtnPick[12]), QStringLiteral("unpicked near-black"));
+}
+
+// Nothing changes but the repaint of the board from the picks, which comes first.
+void TstPicking::eleventhPickIsRefused() {
+    KenoWindow w;
+    clickAll(w, kTen);
+    // A look that only the repaint can take away.
+    gametest::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
+    gametest::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
+    const CardState before = cardOf(*w);
+
+    MessageRecorder recorder;
+    click(w, 50);
+    QCOMPARE(recorder.messages(),
+             QList<ShownMessage>({{"You Have Reached the Maximum Amount of Numbers", "Sorry !!!!",
+                                   MessageIcon::Information}}));
+    QCOMPARE(cardOf(*w), before);
+    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({{kTen, "picked"}}));
+}
+
+void TstPicking::takingBackAtTheMaximum() {
+    KenoWindow w;
+    clickAll(w, kTen);
+    MessageRecorder recorder;
+    click(w, 47);
+    QVERIFY(recorder.messages().isEmpty());
+    QList<int> nine = kTen;
+    nine.removeOne(47);
+    QStringList rows = {"9 $ 400.00", "8 $ 100.00", "7 $ 31.00",
+                        "6 $ 8.50",   "5 $ 3.00",   "4 $ .50"};
+    rows << "hidden" << "hidden";
+    QCOMPARE(cardOf(*w), (CardState{nine, 9, "9", true, rows}));
+    // Taken back at the maximum, the number is black at once.
+    QCOMPARE(gametest::lookOf(*w->BtnPick[47]), QStringLiteral("unpicked"));
+    // A tenth pick is taken again.
+    click(w, 48);
+    QCOMPARE(w->PickCount, 10);
+    QVERIFY(recorder.messages().isEmpty());
+}
+
+void TstPicking::firstClickAfterAGameRepaintsTheBoard() {
+    // Picks 1 to 4; the draw takes 1, 2 and 5 to 22.
+    QList<int> draw = {1, 2};
+    for (int n = 5; n <= 22; ++n) {
+        draw << n;
+    }
+    KenoWindow w(gametest::drawValues(draw));
+    clickAll(w, {1, 2, 3, 4});
+    w->BtnPlay_Click();
+    QList<int> misses = draw.mid(2);
+    QCOMPARE(gametest::boardLooks(*w),
+             gametest::expectedBoard({{{3, 4}, "picked"}, {{1, 2}, "hit"}, {misses, "drawn"}}));
+
+    click(w, 60);
+    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({{{1, 2, 3, 4, 60}, "picked"}}));
+}
+
+void TstPicking::clicksWhileABallIsRevealedAreDropped() {
+    KenoWindow w;
+    clickAll(w, kTen);
+    gametest::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
+    gametest::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
+    const CardState before = cardOf(*w);
+    const QStringList looks = gametest::boardLooks(*w);
+
+    w->BallBusy = 1;
+    MessageRecorder recorder;
+    // An unpicked cell at the maximum, a picked one, and through the cell's own click signal.
+    click(w, 50);
+    click(w, 14);
+    Q_EMIT w->BtnPick[3]->clicked();
+    QVERIFY(recorder.messages().isEmpty());
+    QCOMPARE(cardOf(*w), before);
+    QCOMPARE(gametest::boardLooks(*w), looks);
+
+    w->BallBusy = 0;
+    click(w, 14);
+    QCOMPARE(w->PickCount, 9);
+}
+
+// A pick taken back below the maximum keeps the near-black number; a click elsewhere repaints
+// it black. The second style setting 0 that the pick wrote stays for good.
+void TstPicking::cellTakenBackKeepsNearBlackUntilTheNextRepaint() {
+    KenoWindow w;
+    clickAll(w, {7, 8});
+    click(w, 7);
+    QCOMPARE(gametest::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked near-black"));
+    QCOMPARE(w->BtnPick[7]->ShadowStyle(), 0);
+    click(w, 9);
+    QCOMPARE(gametest::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked"));
+    QCOMPARE(w->BtnPick[7]->ShadowStyle(), 0);
+    QCOMPARE(w->BtnPick[10]->ShadowStyle(), 1);
+}
+
+void TstPicking::painters_data() {
+    QTest::addColumn<Painter>("painter");
+    QTest::addColumn<CellSettings>("expected");
+    // kBefore is {relief 3, fore 0x123456, back 0x654321, outer 3, inner 2, second style 1}.
+    QTest::newRow("repaint, unpicked")
+        << Painter::RepaintUnpicked << CellSettings{1, 0x00000000, 0x0000FF00, 2, 2, 1};
+    QTest::newRow("repaint, picked")
+        << Painter::RepaintPicked << CellSettings{4, 0x00000000, 0x0000FFFF, 1, 2, 1};
+    QTest::newRow("click that picks")
+        << Painter::ClickThatPicks << CellSettings{4, 0x00000000, 0x0000FFFF, 1, 0, 0};
+    QTest::newRow("click that unpicks below the maximum")
+        << Painter::ClickThatUnpicksBelowMaximum << CellSettings{1, 0x00000C0C, 0x0000FF00, 2, 0, 1};
+    QTest::newRow("click that unpicks at the maximum")
+        << Painter::ClickThatUnpicksAtMaximum << CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 1};
+    QTest::newRow("quick pick, clearing")
+        << Painter::QuickPickClearing << CellSettings{1, 0x00000C0C, 0x0000FF00, 2, 0, 1};
+    QTest::newRow("quick pick, painting")
+        << Painter::QuickPickPainting << CellSettings{4, 0x00000000, 0x0000FFFF, 1, 0, 0};
+    QTest::newRow("trash card")
+        << Painter::TrashCard << CellSettings{1, 0x00000000, 0x0000FF00, 2, 2, 1};
+    QTest::newRow("ball drop, hit")
+        << Painter::BallDropHit << CellSettings{2, 0x00FFFFFF, 0x00000FFF, 0, 2, 1};
+    QTest::newRow("ball drop, drawn")
+        << Painter::BallDropDrawn << CellSettings{0, 0x00123456, 0x00FF00FF, 3, 2, 1};
+}
+
+// What each painter writes into cell 20 and what it keeps there. A click repaints the board
+// before it paints the clicked cell, so the cell it paints has been through the repaint.
+void TstPicking::painters() {
+    QFETCH(Painter, painter);
+    QFETCH(CellSettings, expected);
+    const QList<int> others = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const QList<int> chosen =
+        painter == Painter::QuickPickPainting ? QList<int>{20} + others : others + QList<int>{10};
+    KenoWindow w(gametest::quickValues(chosen));
+    controls::Panel3D& cell = *w->BtnPick[20];
+    const auto pickDirectly = [&w](const QList<int>& numbers) {
+        for (const int n : numbers) {
+            w->PickBoard[n] = 1;
+        }
+        w->PickCount = static_cast<std::int16_t>(numbers.size());
+    };
+    std::int16_t hits = 0;
+    const std::int16_t firstBall = 1;
+
+    switch (painter) {
+        case Painter::RepaintUnpicked:
+            gametest::applySettings(cell, kBefore);
+            w->cleartable();
+            break;
+        case Painter::RepaintPicked:
+            pickDirectly({20});
+            gametest::applySettings(cell, kBefore);
+            w->cleartable();
+            break;
+        case Painter::ClickThatPicks:
+            gametest::applySettings(cell, kBefore);
+            click(w, 20);
+            break;
+        case Painter::ClickThatUnpicksBelowMaximum:
+            pickDirectly({20});
+            gametest::applySettings(cell, kBefore);
+            click(w, 20);
+            break;
+        case Painter::ClickThatUnpicksAtMaximum:
+            pickDirectly(others + QList<int>{20});
+            gametest::applySettings(cell, kBefore);
+            click(w, 20);
+            break;
+        case Painter::QuickPickClearing:
+        case Painter::QuickPickPainting:
+            gametest::applySettings(cell, kBefore);
+            w->BtnQuik_Click();
+            break;
+        case Painter::TrashCard:
+            gametest::applySettings(cell, kBefore);
+            w->BtnWCard_Click();
+            break;
+        case Painter::BallDropHit:
+        case Painter::BallDropDrawn:
+            w->DrawBoard[20] = painter == Painter::BallDropHit ? 2 : 1;
+            w->Label2[1]->setCaption(QStringLiteral("20"));
+            gametest::applySettings(cell, kBefore);
+            w->BallDrop(firstBall, hits);
+            break;
+    }
+    QCOMPARE(gametest::settingsOf(cell), expected);
+}
+
+QTEST_MAIN(TstPicking)
+#include "tst_picking.moc"

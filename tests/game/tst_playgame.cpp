@@ -1,0 +1,531 @@
+// Tests of whole games through the play button: a known draw from start to end, what the window
+// shows while the balls drop, the controls afterwards, both refusals, the draw's collisions, the
+// spin counter, events during the sounds, and a play press held while a game runs.
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include "candidates.h"
+#include "cellsettings.h"
+#include "controls/command3d.h"
+#include "controls/label.h"
+#include "controls/messagebox.h"
+#include "controls/panel3d.h"
+#include "controls/screenpointer.h"
+#include "controls/shape.h"
+#include "controls/twips.h"
+#include "game/rules/money.h"
+#include "gametable.h"
+#include "soundfolder.h"
+
+using gametest::drawValues;
+using gametest::GameTable;
+using rules::Money;
+using rules::operator""_usd;
+
+namespace {
+
+// Twenty numbers none of 1 to 10 is among.
+const QList<int> kMissAll = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                             51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
+
+// The enabled state of the seven buttons a game locks, in the order it locks them: play, bet up,
+// bet down, quick pick, trash card, exit, help; "1" enabled, "0" disabled.
+QString buttons(const game::FrmKeno& w) {
+    QString states;
+    for (const QWidget* button : std::initializer_list<const QWidget*>{
+             w.btnplay, w.Btnbetup, w.btnbetdown, w.btnquik, w.btnwcard, w.BtnExit, w.BtnHelp}) {
+        states += button->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return states;
+}
+
+QStringList ballNumbers(const game::FrmKeno& w) {
+    QStringList numbers;
+    for (int k = 1; k <= 20; ++k) {
+        numbers << w.Label2[k]->caption();
+    }
+    return numbers;
+}
+
+QStringList asText(const QList<int>& numbers) {
+    QStringList texts;
+    for (const int n : numbers) {
+        texts << QString::number(n);
+    }
+    return texts;
+}
+
+void pick(GameTable& w, const QList<int>& numbers) {
+    for (const int n : numbers) {
+        w->BtnPick_Click(static_cast<std::int16_t>(n));
+    }
+}
+
+QList<int> range(int from, int to) {
+    QList<int> numbers;
+    for (int n = from; n <= to; ++n) {
+        numbers << n;
+    }
+    return numbers;
+}
+
+// What the window shows at one moment of a game.
+struct Moment {
+    int pointer;
+    bool timerActive;
+    QString buttons;
+    QString banner;
+    int ballBusy;
+    qint64 moneyUnits;
+    int ballsShown;
+    bool operator==(const Moment&) const = default;
+};
+
+Moment momentOf(const game::FrmKeno& w) {
+    int shown = 0;
+    for (int k = 1; k <= 20; ++k) {
+        shown += w.Shpcir[k]->isHidden() ? 0 : 1;
+    }
+    return {controls::screenPointer(), w.Timer1.isActive(), buttons(w),     w.PNLJACKPOT->caption(),
+            w.BallBusy,                w.Money.units(),     shown};
+}
+
+char* toString(const Moment& m) {
+    return QTest::toString(
+        QStringLiteral("pointer %1, timer %2, buttons %3, banner '%4', busy %5, money %6, balls %7")
+            .arg(m.pointer)
+            .arg(m.timerActive ? "on" : "off", m.buttons, m.banner)
+            .arg(m.ballBusy)
+            .arg(m.moneyUnits)
+            .arg(m.ballsShown));
+}
+
+}  // namespace
+
+class TstPlayGame : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void knownDraw();
+    void whileTheBallsDrop();
+    void nextGameHidesTheBallsAndRepaintsTheBoard();
+    void controlsAfterAGame_data();
+    void controlsAfterAGame();
+    void refusal_data();
+    void refusal();
+    void refusedPressesCountAndLoweringTheBetPlays();
+    void outOfMoneyBoardStillTakesPicks();
+    void collisions_data();
+    void collisions();
+    void spinCountBeyondSixteenBits_data();
+    void spinCountBeyondSixteenBits();
+    void boardClicksDuringBallSoundsAreDropped();
+    void playPressDuringTheWinSoundIsHeld();
+    void heldPressLapsesWhenTheCardCannotBePlayed();
+    void ballSoundsThatCannotBeLoaded();
+
+private:
+    std::unique_ptr<gametest::SoundFolder> sounds_;
+};
+
+void TstPlayGame::initTestCase() {
+    sounds_ = std::make_unique<gametest::SoundFolder>();
+}
+
+// Ten picks, eight of them drawn, at $1.00: 86 per quarter is credited.
+void TstPlayGame::knownDraw() {
+    const QList<int> picks = {3, 7, 12, 19, 24, 33, 41, 56, 68, 77};
+    const QList<int> draw = {3, 7, 12, 19, 24, 33, 41, 56, 1, 2,
+                             4, 5,  6,  8,  9,  10, 11, 13, 14, 15};
+    GameTable w(drawValues(draw));
+    pick(w, picks);
+    for (int i = 0; i < 3; ++i) {
+        w->BtnBetUp_Click();
+    }
+    w->BtnPlay_Click();
+
+    QCOMPARE(w.sounds(), QStringList(20, "Balldrop") << "chunk");
+    QCOMPARE(w->Money.units(), (443.00_usd).units());
+    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 443.00"));
+    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 344.00"));
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Winner  $ 344.00"));
+    QCOMPARE(ballNumbers(*w), asText(draw));
+    for (int k = 1; k <= 20; ++k) {
+        QVERIFY(!w->Shpcir[k]->isHidden());
+        QVERIFY(!w->Label2[k]->isHidden());
+    }
+    QCOMPARE(controls::twipsGeometry(w->Shpcir[1]).topLeft(), QPoint(6300, 6120));
+    QCOMPARE(controls::twipsGeometry(w->Label2[20]).topLeft(), QPoint(6960, 840));
+    QCOMPARE(gametest::boardLooks(*w),
+             gametest::expectedBoard(
+                 {{{68, 77}, "picked"}, {draw.mid(0, 8), "hit"}, {draw.mid(8), "drawn"}}));
+    for (int n = 1; n <= 80; ++n) {
+        const int mark = picks.contains(n) ? 2 : draw.contains(n) ? 1 : 0;
+        QVERIFY2(w->DrawBoard[n] == mark, qPrintable(QString::number(n)));
+    }
+    // The card and the bet stay for the next game.
+    QCOMPARE(w->PickCount, 10);
+    QCOMPARE(w->PickBoard[68], 1);
+    QCOMPARE(w->Bet.units(), (1.00_usd).units());
+    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("1"));
+    // One reseed and twenty values for the draw.
+    QCOMPARE(w.scripted().reseedCount(), 1);
+    QCOMPARE(w.scripted().taken(), std::size_t{20});
+    QCOMPARE(momentOf(*w), (Moment{99, true, "1111111", "Winner  $ 344.00", 0, 4430000, 20}));
+    QCOMPARE(w->Timer1.interval(), 2000);
+    QVERIFY(!w->gameRunning());
+}
+
+// During every ball's sound: the hourglass, no banner timer, every button locked, the banner
+// blank, the board guarded, the bet taken, and the balls dropped so far in the tray. The win's
+// sound comes with the banner written and the board open again.
+void TstPlayGame::whileTheBallsDrop() {
+    QList<int> draw = {1};
+    draw << range(41, 59);
+    GameTable w(drawValues(draw));
+    pick(w, {1, 2});
+    QList<Moment> moments;
+    w.device().setDuringSound([&](int) { moments << momentOf(*w); });
+    w->BtnPlay_Click();
+
+    QList<Moment> expected;
+    for (int k = 1; k <= 20; ++k) {
+        expected << Moment{11, false, "0000000", "", 1, 997500, k};
+    }
+    expected << Moment{11, false, "0000000", "Winner  $ .25", 0, 1000000, 20};
+    QCOMPARE(moments, expected);
+    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 100.00"));
+}
+
+// A second game first hides and parks the balls of the first and repaints the board from the
+// picks, before any of its own balls drops.
+void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
+    QList<int> draws = kMissAll;
+    draws << range(61, 80);
+    GameTable w(drawValues(draws));
+    pick(w, {1, 2});
+    w->BtnPlay_Click();
+    QStringList ballsAtFirstSound;
+    QStringList looksAtFirstSound;
+    w.device().setDuringSound([&](int index) {
+        if (index != 20) {  // the first ball of the second game
+            return;
+        }
+        for (int k = 2; k <= 20; ++k) {
+            ballsAtFirstSound << QStringLiteral("%1 %2 %3,%4 %5,%6")
+                                     .arg(k)
+                                     .arg(w->Shpcir[k]->isHidden() && w->Label2[k]->isHidden()
+                                              ? "hidden"
+                                              : "shown")
+                                     .arg(controls::twipsGeometry(w->Shpcir[k]).left())
+                                     .arg(controls::twipsGeometry(w->Shpcir[k]).top())
+                                     .arg(controls::twipsGeometry(w->Label2[k]).left())
+                                     .arg(controls::twipsGeometry(w->Label2[k]).top());
+        }
+        looksAtFirstSound = gametest::boardLooks(*w);
+    });
+    w->BtnPlay_Click();
+
+    QStringList parked;
+    for (int k = 2; k <= 20; ++k) {
+        parked << QStringLiteral("%1 hidden 0,0 120,120").arg(k);
+    }
+    QCOMPARE(ballsAtFirstSound, parked);
+    QCOMPARE(looksAtFirstSound,
+             gametest::expectedBoard({{{1, 2}, "picked"}, {{61}, "drawn"}}));
+    QCOMPARE(ballNumbers(*w), asText(range(61, 80)));
+}
+
+void TstPlayGame::controlsAfterAGame_data() {
+    QTest::addColumn<int>("betCents");
+    QTest::addColumn<int>("moneyCents");
+    QTest::addColumn<QString>("buttonsAfter");
+    QTest::addColumn<QString>("moneyAfter");
+    // Buttons: play, bet up, bet down, quick pick, trash card, exit, help. The game is lost.
+    QTest::newRow("bet $5.00") << 500 << 10000 << "1011111" << "$ 95.00";
+    QTest::newRow("bet $0.25") << 25 << 10000 << "1101111" << "$ 99.75";
+    QTest::newRow("bet $1.00") << 100 << 10000 << "1111111" << "$ 99.00";
+    QTest::newRow("$0.30 left at $0.50") << 50 << 80 << "1111111" << "$ .30";
+    QTest::newRow("$0.25 left at $1.00") << 100 << 125 << "1001111" << "$ .25";
+    QTest::newRow("$0.25 left at $0.25") << 25 << 50 << "1001111" << "$ .25";
+    QTest::newRow("$0.25 left at $5.00") << 500 << 525 << "1001111" << "$ .25";
+    // Money equal to the bet plays, and leaves nothing.
+    QTest::newRow("money equal to the bet") << 200 << 200 << "1001111" << "$ .00";
+}
+
+void TstPlayGame::controlsAfterAGame() {
+    QFETCH(int, betCents);
+    QFETCH(int, moneyCents);
+    QFETCH(QString, buttonsAfter);
+    QFETCH(QString, moneyAfter);
+    GameTable w(drawValues(kMissAll));
+    pick(w, {1, 2});
+    w->Bet = Money::fromCents(betCents);
+    w->Money = Money::fromCents(moneyCents);
+    w->BtnPlay_Click();
+    QCOMPARE(w->Money.units(), Money::fromCents(moneyCents - betCents).units());
+    QCOMPARE(w->LblWinnings->caption(), moneyAfter);
+    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.00"));
+    // A lost game leaves the banner blank until the next tick.
+    QCOMPARE(momentOf(*w), (Moment{99, true, buttonsAfter, "", 0,
+                                   Money::fromCents(moneyCents - betCents).units(), 20}));
+    QCOMPARE(w.sounds(), QStringList(20, "Balldrop"));
+}
+
+void TstPlayGame::refusal_data() {
+    QTest::addColumn<int>("moneyCents");
+    QTest::addColumn<int>("betCents");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QString>("buttonsAfter");
+    const QString out = QStringLiteral("Sorry Your Out Of Money !!");
+    const QString short_ = QStringLiteral("Not Enough Credits !!!");
+    QTest::newRow("$0.20 at $0.25") << 20 << 25 << out << "0000011";
+    QTest::newRow("$0.20 at $5.00") << 20 << 500 << out << "0000011";
+    QTest::newRow("$0.05 at $0.25") << 5 << 25 << out << "0000011";
+    QTest::newRow("$0.00 at $1.00") << 0 << 100 << out << "0000011";
+    QTest::newRow("$0.50 at $1.00") << 50 << 100 << short_ << "1011111";
+    QTest::newRow("$0.25 at $0.50") << 25 << 50 << short_ << "1011111";
+    QTest::newRow("$4.95 at $5.00") << 495 << 500 << short_ << "1011111";
+}
+
+// A refused press counts, shows its message with the plain pointer and stops the banner timer;
+// it takes no money, draws nothing and plays nothing.
+void TstPlayGame::refusal() {
+    QFETCH(int, moneyCents);
+    QFETCH(int, betCents);
+    QFETCH(QString, banner);
+    QFETCH(QString, buttonsAfter);
+    GameTable w(drawValues(kMissAll));
+    pick(w, {1, 2});
+    w->Money = Money::fromCents(moneyCents);
+    w->Bet = Money::fromCents(betCents);
+    w->LblWinnings->setCaption(QStringLiteral("as before"));
+    const QStringList looks = gametest::boardLooks(*w);
+    const QStringList numbers = ballNumbers(*w);
+    w->BtnPlay_Click();
+    QCOMPARE(momentOf(*w), (Moment{0, false, buttonsAfter, banner, 0,
+                                   Money::fromCents(moneyCents).units(), 0}));
+    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("1"));
+    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("as before"));
+    QCOMPARE(w.sounds(), QStringList());
+    QCOMPARE(w.scripted().reseedCount(), 0);
+    QCOMPARE(w.scripted().taken(), std::size_t{0});
+    QCOMPARE(ballNumbers(*w), numbers);
+    QCOMPARE(gametest::boardLooks(*w), looks);
+    QVERIFY(!w->gameRunning());
+}
+
+// $0.50 at a bet of $1.00 is refused, and again at $0.75; at $0.50 the game plays. The counter
+// counts every press.
+void TstPlayGame::refusedPressesCountAndLoweringTheBetPlays() {
+    GameTable w(drawValues(kMissAll));
+    pick(w, {1, 2});
+    w->Money = 0.50_usd;
+    for (int i = 0; i < 3; ++i) {
+        w->BtnBetUp_Click();
+    }
+    w->BtnPlay_Click();
+    w->BtnPlay_Click();
+    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("2"));
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
+    w->BtnBetDown_Click();
+    w->BtnPlay_Click();
+    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("3"));
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
+    w->BtnBetDown_Click();
+    w->BtnPlay_Click();
+    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("4"));
+    QCOMPARE(w->Money.units(), 0);
+    QCOMPARE(w.sounds().size(), 20);
+    w->BtnPlay_Click();
+    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("5"));
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+    QCOMPARE(w.sounds().size(), 20);
+}
+
+// After the out-of-money refusal the board still takes picks, and two of them enable the play
+// button again; its press is refused the same way.
+void TstPlayGame::outOfMoneyBoardStillTakesPicks() {
+    GameTable w;
+    w->Money = 0.10_usd;
+    pick(w, {1, 2});
+    w->BtnPlay_Click();
+    QCOMPARE(buttons(*w), QStringLiteral("0000011"));
+    pick(w, {2, 2});
+    QCOMPARE(buttons(*w), QStringLiteral("1000011"));
+    w->btnplay->click();
+    QCOMPARE(w->SpinCount, 2);
+    QCOMPARE(buttons(*w), QStringLiteral("0000011"));
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+}
+
+void TstPlayGame::collisions_data() {
+    QTest::addColumn<QList<int>>("candidates");
+    QTest::addColumn<QList<int>>("drawn");
+    const QList<int> fill = range(21, 40);
+    QTest::newRow("taken candidate goes up")
+        << (QList<int>{10, 10, 10} + fill.mid(0, 17)) << (QList<int>{10, 11, 12} + fill.mid(0, 17));
+    QTest::newRow("80 taken goes on at 76")
+        << (QList<int>{80, 80} + fill.mid(0, 18)) << (QList<int>{80, 76} + fill.mid(0, 18));
+    QTest::newRow("75 taken tries 76")
+        << (QList<int>{75, 75} + fill.mid(0, 18)) << (QList<int>{75, 76} + fill.mid(0, 18));
+    QTest::newRow("79 and 80 taken go on at 76")
+        << (QList<int>{79, 80, 79} + fill.mid(0, 17)) << (QList<int>{79, 80, 76} + fill.mid(0, 17));
+    QTest::newRow("80, 76 and 77 taken go on at 78")
+        << (QList<int>{80, 76, 77, 80} + fill.mid(0, 16))
+        << (QList<int>{80, 76, 77, 78} + fill.mid(0, 16));
+    // With 76 to 80 all drawn the search cannot end up there: it counts down from 75.
+    QList<int> downFrom75 = {80, 76, 77, 78, 79};
+    for (int n = 75; n >= 61; --n) {
+        downFrom75 << n;
+    }
+    QTest::newRow("76 to 80 drawn, candidate 80") << QList<int>(20, 80) << downFrom75;
+    // A lower candidate still searches upward to 75 first.
+    QTest::newRow("76 to 80 drawn, candidate 70")
+        << (QList<int>(5, 80) + QList<int>(15, 70))
+        << QList<int>{80, 76, 77, 78, 79, 70, 71, 72, 73, 74, 75, 69, 68, 67, 66, 65, 64, 63, 62, 61};
+}
+
+// The twenty ball labels hold the numbers in the order drawn; all differ and none wraps to 1.
+void TstPlayGame::collisions() {
+    QFETCH(QList<int>, candidates);
+    QFETCH(QList<int>, drawn);
+    GameTable w(drawValues(candidates));
+    pick(w, {1, 2});
+    w->BtnPlay_Click();
+    QCOMPARE(ballNumbers(*w), asText(drawn));
+    int marked = 0;
+    for (int n = 1; n <= 80; ++n) {
+        marked += w->DrawBoard[n] == 1 ? 1 : 0;
+    }
+    QCOMPARE(marked, 20);
+}
+
+void TstPlayGame::spinCountBeyondSixteenBits_data() {
+    QTest::addColumn<qint64>("before");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("32767") << qint64{32767} << "32768";
+    QTest::newRow("65535") << qint64{65535} << "65536";
+    QTest::newRow("2147483647") << qint64{2147483647} << "2147483648";
+}
+
+void TstPlayGame::spinCountBeyondSixteenBits() {
+    QFETCH(qint64, before);
+    QFETCH(QString, shown);
+    GameTable w;
+    w->Money = 0_usd;
+    w->SpinCount = before;
+    w->BtnPlay_Click();
+    QCOMPARE(w->LblSpinCount->caption(), shown);
+    w->BtnPlay_Click();
+    QCOMPARE(w->SpinCount, before + 2);
+}
+
+// Clicks on the board while a ball's sound plays change nothing; during the win's sound they are
+// handled, and change the card but not the win.
+void TstPlayGame::boardClicksDuringBallSoundsAreDropped() {
+    QList<int> draw = {1};
+    draw << range(41, 59);
+    GameTable w(drawValues(draw));
+    pick(w, {1, 2});
+    QList<int> countsDuringSounds;
+    w.device().setDuringSound([&](int) {
+        w->BtnPick_Click(30);
+        w->BtnPick_Click(2);
+        QMetaObject::invokeMethod(w->BtnPick[31], &controls::Panel3D::clicked,
+                                  Qt::QueuedConnection);
+        countsDuringSounds << w->PickCount;
+    });
+    w->BtnPlay_Click();
+    QList<int> expected(20, 2);
+    expected << 2;  // the win's sound: 30 picked, 2 taken back
+    QCOMPARE(countsDuringSounds, expected);
+    QCOMPARE(w->PickCount, 3);
+    QCOMPARE(w->PickBoard[30], 1);
+    QCOMPARE(w->PickBoard[31], 1);
+    QCOMPARE(w->PickBoard[2], 0);
+    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.25"));
+    QCOMPARE(w->Money.units(), (100.00_usd).units());
+}
+
+// The win's sound lets a board click enable the play button; a press then starts no game inside
+// the game. It is held, and the next game starts once this one has ended.
+void TstPlayGame::playPressDuringTheWinSoundIsHeld() {
+    QList<int> draws = {1};
+    draws << range(41, 59) << range(61, 80);
+    GameTable w(drawValues(draws));
+    pick(w, {1, 2});
+    bool playEnabledByTheClick = false;
+    bool runningAtThePress = false;
+    w.device().setDuringSound([&](int index) {
+        if (index != 20) {
+            return;
+        }
+        w->BtnPick_Click(3);
+        playEnabledByTheClick = w->btnplay->isEnabled();
+        runningAtThePress = w->gameRunning();
+        w->btnplay->click();
+    });
+    w->BtnPlay_Click();
+    QVERIFY(playEnabledByTheClick);
+    QVERIFY(runningAtThePress);
+    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w.sounds(), QStringList(20, "Balldrop") << "change");
+    QCOMPARE(w->Money.units(), (100.00_usd).units());
+
+    w.device().setDuringSound({});
+    QTRY_COMPARE(w->SpinCount, 2);
+    QTRY_VERIFY(!w->gameRunning());
+    QCOMPARE(w.sounds().size(), 41);
+    QCOMPARE(ballNumbers(*w), asText(range(61, 80)));
+    QCOMPARE(w->Money.units(), (99.75_usd).units());
+    // Held once, played once.
+    QTest::qWait(20);
+    QCOMPARE(w->SpinCount, 2);
+}
+
+// A held press whose card was taken back to one pick before the game ended starts nothing.
+void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
+    QList<int> draw = {1};
+    draw << range(41, 59);
+    GameTable w(drawValues(draw));
+    pick(w, {1, 2});
+    w.device().setDuringSound([&](int index) {
+        if (index == 20) {
+            w->BtnPick_Click(3);
+            w->btnplay->click();
+            w->BtnPick_Click(3);
+            w->BtnPick_Click(2);
+        }
+    });
+    w->BtnPlay_Click();
+    QCOMPARE(w->PickCount, 1);
+    QTest::qWait(20);
+    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w.sounds().size(), 21);
+}
+
+// Each ball reports its sound's failure once, lands without it, and the game completes.
+void TstPlayGame::ballSoundsThatCannotBeLoaded() {
+    sounds_->spoil(QStringLiteral("Balldrop"));
+    const auto restore = qScopeGuard([this] { sounds_->restore(QStringLiteral("Balldrop")); });
+    QList<int> draw = {1, 2};
+    draw << range(41, 58);
+    GameTable w(drawValues(draw));
+    pick(w, {1, 2});
+    controls::MessageRecorder recorder;
+    w->BtnPlay_Click();
+    QCOMPARE(recorder.messages().size(), 20);
+    QCOMPARE(recorder.messages().first().text, QStringLiteral("Couldn't find WAVE parent chunk."));
+    QCOMPARE(w.sounds(), QStringList{"change"});
+    QCOMPARE(w->Money.units(), (101.75_usd).units());
+    QCOMPARE(ballNumbers(*w), asText(draw));
+    QCOMPARE(momentOf(*w), (Moment{99, true, "1101111", "Winner  $ 2.00", 0, 1017500, 20}));
+}
+
+QTEST_MAIN(TstPlayGame)
+#include "tst_playgame.moc"

@@ -1,0 +1,147 @@
+// Tests of the trash card: an empty card from any card, the rows hidden, the play button off, the
+// banner timer on, the cells' kept settings, and what it leaves alone.
+#include <QtTest>
+
+#include "candidates.h"
+#include "cellsettings.h"
+#include "controls/command3d.h"
+#include "controls/label.h"
+#include "controls/panel3d.h"
+#include "controls/shape.h"
+#include "controls/twips.h"
+#include "game/rules/money.h"
+#include "kenowindow.h"
+#include "soundfolder.h"
+
+using gametest::CellSettings;
+using rules::operator""_usd;
+using testsupport::KenoWindow;
+
+namespace {
+
+QStringList rowVisibility(const game::FrmKeno& w) {
+    QStringList rows;
+    for (int r = 1; r <= 8; ++r) {
+        rows << QStringLiteral("%1 %2 '%3' '%4'")
+                    .arg(w.lblPicksWin[r]->isHidden() ? "hidden" : "shown",
+                         w.lblWinAmount[r]->isHidden() ? "hidden" : "shown",
+                         w.lblPicksWin[r]->caption(), w.lblWinAmount[r]->caption());
+    }
+    return rows;
+}
+
+// Everything the trash card must leave as it is.
+QStringList untouched(const game::FrmKeno& w) {
+    QStringList state = {w.PNLJACKPOT->caption(), w.LblBet->caption(),
+                         QString::number(w.Bet.units()), QString::number(w.BannerFlag)};
+    for (int i = 1; i <= 10; ++i) {
+        state << QString::number(w.QuickPicks[i]);
+    }
+    for (int k = 1; k <= 20; ++k) {
+        const QRect place = controls::twipsGeometry(w.Shpcir[k]);
+        state << QStringLiteral("%1 %2 %3,%4")
+                     .arg(w.Label2[k]->caption(), w.Shpcir[k]->isHidden() ? "hidden" : "shown")
+                     .arg(place.left())
+                     .arg(place.top());
+    }
+    return state;
+}
+
+}  // namespace
+
+class TstTrashCard : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void emptiesTheCard_data();
+    void emptiesTheCard();
+    void keepsInnerBevelAndSecondStyle();
+    void leavesBannerBallsQuickPicksAndBet();
+
+private:
+    std::unique_ptr<gametest::SoundFolder> sounds_;
+};
+
+void TstTrashCard::initTestCase() {
+    sounds_ = std::make_unique<gametest::SoundFolder>();
+}
+
+void TstTrashCard::emptiesTheCard_data() {
+    QTest::addColumn<QList<int>>("picks");
+    QTest::newRow("no pick") << QList<int>{};
+    QTest::newRow("one pick") << QList<int>{44};
+    QTest::newRow("four picks") << QList<int>{1, 2, 79, 80};
+    QTest::newRow("ten picks") << QList<int>{3, 14, 25, 36, 47, 58, 69, 70, 71, 80};
+}
+
+// Whatever the card, the rows go (their captions stay), the count shows "0", play is off and the
+// banner timer runs again, even after a refusal stopped it.
+void TstTrashCard::emptiesTheCard() {
+    QFETCH(QList<int>, picks);
+    KenoWindow w;
+    for (const int n : picks) {
+        w->BtnPick_Click(static_cast<std::int16_t>(n));
+    }
+    w->Money = 0_usd;
+    w->BtnPlay_Click();
+    QVERIFY(!w->Timer1.isActive());
+    QStringList rows = rowVisibility(*w);
+    rows.replaceInStrings(QStringLiteral("shown"), QStringLiteral("hidden"));
+
+    w->BtnWCard_Click();
+    QCOMPARE(rowVisibility(*w), rows);
+    QCOMPARE(w->PickCount, 0);
+    QCOMPARE(w->LblPickNum->caption(), QStringLiteral("0"));
+    QVERIFY(!w->btnplay->isEnabled());
+    QVERIFY(w->Timer1.isActive());
+    for (int n = 1; n <= 80; ++n) {
+        QVERIFY2(w->PickBoard[n] == 0, qPrintable(QString::number(n)));
+    }
+    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({}));
+    // The refusal's message stays until the timer's tick.
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+}
+
+// The trash card writes neither the inner bevel nor the second style setting: a cell once picked
+// keeps 0 in it.
+void TstTrashCard::keepsInnerBevelAndSecondStyle() {
+    KenoWindow w;
+    w->BtnPick_Click(6);
+    w->BtnPick_Click(7);
+    w->BtnPick_Click(7);
+    w->BtnPick[9]->setBevelInner(2);
+    w->BtnWCard_Click();
+    QCOMPARE(gametest::settingsOf(*w->BtnPick[6]), (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
+    QCOMPARE(gametest::settingsOf(*w->BtnPick[7]), (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
+    QCOMPARE(gametest::settingsOf(*w->BtnPick[8]).shadow, 1);
+    QCOMPARE(gametest::settingsOf(*w->BtnPick[9]).inner, 2);
+}
+
+// After a game: the banner, the balls in the tray, the quick picks, the bet and the banner's turn
+// stay as they are.
+void TstTrashCard::leavesBannerBallsQuickPicksAndBet() {
+    QList<int> draw = {1, 2};
+    for (int n = 41; n <= 58; ++n) {
+        draw << n;
+    }
+    std::vector<double> values = gametest::quickValues({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const std::vector<double> drawn = gametest::drawValues(draw);
+    values.insert(values.end(), drawn.begin(), drawn.end());
+    KenoWindow w(values);
+    w->BtnQuik_Click();
+    w->BtnBetUp_Click();
+    w->Timer1_Timer();
+    w->BtnPlay_Click();
+    QCOMPARE(w->PNLJACKPOT->caption(), QString());
+    w->PNLJACKPOT->setCaption(QStringLiteral("as the banner was"));
+    const QStringList before = untouched(*w);
+    QCOMPARE(before.mid(4, 10), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+
+    w->BtnWCard_Click();
+    QCOMPARE(untouched(*w), before);
+    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({}));
+}
+
+QTEST_MAIN(TstTrashCard)
+#include "tst_trashcard.moc"

@@ -1,0 +1,149 @@
+// End-to-end test through a real PulseAudio daemon: a private one with a null sink, started and
+// stopped here, whose monitor is recorded while the game's sound module plays.
+#include <QtTest>
+
+#include <QProcess>
+
+#include <cmath>
+
+#include "controls/messagebox.h"
+#include "game/qtsoundui.h"
+#include "sound/sdlwaveout.h"
+#include "sound/wavesound.h"
+#include "wavbytes.h"
+
+using namespace soundtest;
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kToneSeconds = 0.5;
+constexpr double kSilenceSeconds = 0.2;
+
+// A 440 Hz tone at half the full scale, 16-bit mono.
+QByteArray tone() {
+    QByteArray samples;
+    const int count = static_cast<int>(kRate * kToneSeconds);
+    for (int i = 0; i < count; ++i) {
+        const double value = 0.5 * std::sin(2 * M_PI * 440 * i / kRate);
+        samples +=
+            le16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value * 32767))));
+    }
+    return samples;
+}
+
+// One sound found in the recording: where it starts and how long it was heard. A busy machine
+// may starve the sound server for a few milliseconds, which delays the rest of a sound without
+// losing any of it; such gaps are not counted.
+struct HeardSound {
+    int start = 0;
+    int end = 0;
+    int heard = 0;  // samples, gaps left out
+};
+
+QList<HeardSound> heardSounds(const QByteArray& recording) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(recording.constData());
+    const int count = static_cast<int>(recording.size() / 2);
+    const int dropout = kRate / 400;  // longer than the tone's zero crossings
+    const int between = static_cast<int>(kRate * kSilenceSeconds / 2);  // separates two sounds
+    QList<HeardSound> sounds;
+    int last = -1;
+    for (int i = 0; i < count; ++i) {
+        if (std::abs(samples[i]) < 4000) {
+            continue;
+        }
+        if (last < 0 || i - last >= between) {
+            sounds.append({i, i, 0});
+        } else {
+            sounds.last().heard += i - last < dropout ? i - last : 0;
+            sounds.last().end = i;
+        }
+        last = i;
+    }
+    return sounds;
+}
+
+}  // namespace
+
+class TstPulsePlayback : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void soundsArriveWholeAtTheSink();
+
+private:
+    QString script_;
+    QTemporaryDir daemonDir_;
+    bool started_ = false;
+};
+
+void TstPulsePlayback::initTestCase() {
+    script_ = qEnvironmentVariable("VANTRY_PULSE_SCRIPT");
+    if (QStandardPaths::findExecutable("pulseaudio").isEmpty() ||
+        QStandardPaths::findExecutable("parec").isEmpty()) {
+        QSKIP("pulseaudio and parec are needed");
+    }
+    QProcess start;
+    start.start(script_, {"start", daemonDir_.path()});
+    QVERIFY(start.waitForFinished(30000));
+    QVERIFY2(start.exitCode() == 0, start.readAllStandardError().constData());
+    started_ = true;
+    qputenv("PULSE_SERVER", start.readAllStandardOutput().trimmed());
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+}
+
+void TstPulsePlayback::cleanupTestCase() {
+    if (started_) {
+        QProcess::execute(script_, {"stop", daemonDir_.path()});
+    }
+}
+
+// Two tones played one after the other arrive whole, each with its length, one after the other.
+void TstPulsePlayback::soundsArriveWholeAtTheSink() {
+    const QString recordingPath = daemonDir_.filePath("recording.raw");
+    QProcess recorder;
+    recorder.setStandardOutputFile(recordingPath);
+    recorder.start("parec", {"--device=vantry_null.monitor", "--format=s16le", "--rate=44100",
+                             "--channels=1", "--latency-msec=20"});
+    QVERIFY(recorder.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(recordingPath).size() > 0; }, 10000));
+
+    controls::MessageRecorder messages;
+    game::QtSoundUi ui;
+    const std::string path =
+        writeFile(daemonDir_, "tone.wav",
+                  riff(chunk("fmt ", formatRecord(1, 1, kRate, 16)) + chunk("data", tone())))
+            .toStdString();
+    {
+        sound::SdlWaveOut device;
+        sound::WaveSound sound(device, ui);
+        for (int play = 0; play < 2; ++play) {
+            QVERIFY(sound.LoadWave(path));
+            QElapsedTimer clock;
+            clock.start();
+            sound.PlayWave();
+            QVERIFY2(static_cast<double>(clock.elapsed()) >= kToneSeconds * 1000 * 0.9,
+                     qPrintable(QString::number(clock.elapsed())));
+            QTest::qWait(static_cast<int>(kSilenceSeconds * 1000));
+        }
+    }
+    recorder.terminate();
+    QVERIFY(recorder.waitForFinished(5000));
+    QCOMPARE(messages.messages(), QList<controls::ShownMessage>());
+
+    QFile recording(recordingPath);
+    QVERIFY(recording.open(QIODevice::ReadOnly));
+    const QList<HeardSound> sounds = heardSounds(recording.readAll());
+    QCOMPARE(sounds.size(), 2);
+    for (const HeardSound& heard : sounds) {
+        const double seconds = static_cast<double>(heard.heard) / kRate;
+        QVERIFY2(std::abs(seconds - kToneSeconds) < 0.005, qPrintable(QString::number(seconds)));
+    }
+    const double gap = static_cast<double>(sounds[1].start - sounds[0].end) / kRate;
+    QVERIFY2(gap >= kSilenceSeconds * 0.9, qPrintable(QString::number(gap)));
+}
+
+QTEST_MAIN(TstPulsePlayback)
+#include "tst_pulseplayback.moc"

@@ -1,0 +1,286 @@
+// Tests of LoadWave on well-formed and malformed files: which message each gets, which bytes play.
+#include <QtTest>
+
+#include <QDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "controls/messagebox.h"
+#include "fakewaveout.h"
+#include "game/qtsoundui.h"
+#include "sound/wavesound.h"
+#include "wavbytes.h"
+
+using namespace soundtest;
+using controls::MessageIcon;
+using controls::ShownMessage;
+
+namespace {
+
+const QString kRiffError = QStringLiteral("RIFF File Error");
+const QString kNoParent = QStringLiteral("Couldn't find WAVE parent chunk.");
+const QString kNoFmt = QStringLiteral("Couldn't find fmt chunk.");
+const QString kNoFormatRecord = QStringLiteral("Couldn't read wave format record.");
+const QString kUnsupported = QStringLiteral("Format not supported by Wave device.");
+const QString kNoData = QStringLiteral("Couldn't find data chunk.");
+const QString kNoWaveData = QStringLiteral("Couldn't read wave data.");
+const QString kCannotOpen = QStringLiteral("Couldn't open file.");
+
+QByteArray fmtChunk(const QByteArray& record) {
+    return chunk("fmt ", record);
+}
+QByteArray pcm8() {
+    return fmtChunk(formatRecord(1, 1, 8000, 8));
+}
+
+int openFileCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).count());
+}
+
+// Adds a row of a file that loads and hands exactly `played` to the device.
+void plays(const char* name, const QByteArray& file, const QByteArray& played) {
+    QTest::newRow(name) << file << QString() << played;
+}
+
+void fails(const char* name, const QByteArray& file, const QString& message) {
+    QTest::newRow(name) << file << message << QByteArray();
+}
+
+}  // namespace
+
+class TstWaveFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void loadFile_data();
+    void loadFile();
+    void formatRecordCopy_data();
+    void formatRecordCopy();
+    void fileThatCannotBeOpened_data();
+    void fileThatCannotBeOpened();
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<controls::MessageRecorder> recorder_;
+};
+
+void TstWaveFiles::init() {
+    recorder_ = std::make_unique<controls::MessageRecorder>();
+}
+
+void TstWaveFiles::cleanup() {
+    recorder_.reset();
+}
+
+void TstWaveFiles::loadFile_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");  // empty when the file loads
+    QTest::addColumn<QByteArray>("played");
+
+    const QByteArray samples = pattern(40);
+    plays("base file", baseWave(samples), samples);
+
+    fails("empty file", QByteArray(), kNoParent);
+    const QByteArray header = baseWave(samples).left(12);
+    for (int length = 1; length < 12; ++length) {
+        QTest::addRow("header cut to %d bytes", length)
+            << header.left(length) << kNoParent << QByteArray();
+    }
+    const QByteArray body = pcm8() + chunk("data", samples);
+    fails("form type AVI", riff(body, "AVI "), kNoParent);
+    for (const char* id : {"RIFX", "RF64", "riff"}) {
+        QTest::addRow("chunk id %s", id)
+            << riff(body, static_cast<std::uint32_t>(4 + body.size()), id, "WAVE") << kNoParent
+            << QByteArray();
+    }
+    plays("a RIFF of another form first", riff(pcm8(), "AVI ") + riff(body), samples);
+    plays("a chunk before the RIFF", chunk("JUNK", pattern(6)) + riff(body), samples);
+
+    // The declared size of the RIFF chunk bounds every search inside it.
+    fails("RIFF size 0", riff(body, 0, "RIFF", "WAVE"), kNoFmt);
+    for (std::uint32_t size : {1u, 2u, 3u}) {
+        QTest::addRow("RIFF size %u", size)
+            << riff(body, size, "RIFF", "WAVE") << kNoFmt << QByteArray();
+    }
+    fails("RIFF ends before data", riff(body, 4 + 24, "RIFF", "WAVE"), kNoData);
+    fails("RIFF ends inside the data header", riff(body, 4 + 24 + 6, "RIFF", "WAVE"), kNoData);
+    const QByteArray samples64 = pattern(64);
+    plays("RIFF size 0x7FFFFFF0 on a short file",
+          riff(pcm8() + chunk("data", samples64), 0x7FFFFFF0, "RIFF", "WAVE"), samples64);
+    plays("RIFF size 0xFFFFFFFF", riff(body, 0xFFFFFFFF, "RIFF", "WAVE"), samples);
+
+    fails("no fmt chunk", riff(chunk("data", samples)), kNoFmt);
+    fails("no data chunk", riff(pcm8()), kNoData);
+    fails("data before fmt", riff(chunk("data", samples) + pcm8()), kNoData);
+    fails("fmt header at the end of the file", riff(QByteArray("fmt ") + le32(16)),
+          kNoFormatRecord);
+
+    fails("fmt size 0", riff(chunk("fmt ", QByteArray()) + chunk("data", samples)),
+          kNoFormatRecord);
+    // A 14-byte record lacks the bits per sample, which stay zero.
+    fails("fmt size 14",
+          riff(fmtChunk(formatRecord(1, 1, 8000, 8).left(14)) + chunk("data", samples)),
+          kUnsupported);
+    plays("fmt size 15 and its pad byte",
+          riff(fmtChunk(formatRecord(1, 1, 8000, 8).left(15)) + chunk("data", samples)), samples);
+    plays("fmt size 18 with cbSize 0",
+          riff(fmtChunk(formatRecord(1, 1, 8000, 8) + le16(0)) + chunk("data", samples)), samples);
+    const QByteArray extension = le16(22) + le16(16) + le32(4) + pattern(16);
+    plays("fmt size 40, extensible, 16 bits",
+          riff(fmtChunk(formatRecord(0xFFFE, 2, 44100, 16) + extension) + chunk("data", samples)),
+          samples);
+    fails("fmt size 40, extensible, 32 bits",
+          riff(fmtChunk(formatRecord(0xFFFE, 2, 44100, 32) + extension) + chunk("data", samples)),
+          kUnsupported);
+    // A fmt chunk claiming more than its RIFF is read only up to the RIFF's end: 12 bytes, so
+    // the block align and bits stay zero.
+    fails("fmt chunk running past the RIFF", riff(body, 4 + 20, "RIFF", "WAVE"), kUnsupported);
+
+    for (int tag : {2, 0x11, 0x55}) {
+        QTest::addRow("compressed format tag 0x%x", tag)
+            << riff(fmtChunk(formatRecord(static_cast<std::uint16_t>(tag), 1, 8000, 4, 1)) +
+                    chunk("data", samples))
+            << kUnsupported << QByteArray();
+    }
+    fails("0 channels", riff(fmtChunk(formatRecord(1, 0, 8000, 8, 1)) + chunk("data", samples)),
+          kUnsupported);
+    for (std::uint32_t rate : {0u, 0xFFFFFFFFu}) {
+        QTest::addRow("sample rate %u", rate)
+            << riff(fmtChunk(formatRecord(1, 1, rate, 8)) + chunk("data", samples)) << kUnsupported
+            << QByteArray();
+    }
+    fails("block align 0", riff(fmtChunk(formatRecord(1, 1, 8000, 8, 0)) + chunk("data", samples)),
+          kUnsupported);
+    fails("block align larger than a frame",
+          riff(fmtChunk(formatRecord(1, 1, 8000, 16, 4)) + chunk("data", samples)), kUnsupported);
+    for (int bits : {0, 1, 7, 12, 24, 33, 65535}) {
+        QTest::addRow("%u bits per sample", bits)
+            << riff(fmtChunk(formatRecord(1, 1, 8000, static_cast<std::uint16_t>(bits), 1)) +
+                    chunk("data", samples))
+            << kUnsupported << QByteArray();
+    }
+
+    fails("data size 0", riff(pcm8() + chunk("data", QByteArray())), kNoWaveData);
+    fails("data header at the end of the file", riff(pcm8() + QByteArray("data") + le32(100)),
+          kNoWaveData);
+    // A cut download: exactly the bytes present play, however large the declared size.
+    plays("data size larger than the file", riff(pcm8() + chunk("data", samples, 1000, false)),
+          samples);
+    plays("data size 0xFFFFFFFF", riff(pcm8() + chunk("data", samples, 0xFFFFFFFF, false)),
+          samples);
+    const QByteArray odd = pattern(41);
+    plays("odd data size, pad byte missing at the end", riff(pcm8() + chunk("data", odd, false)),
+          odd);
+
+    plays("unknown 7-byte chunk and its pad before fmt",
+          riff(chunk("abcd", pattern(7)) + pcm8() + chunk("data", samples)), samples);
+    plays("LIST of size 0 before fmt", riff(chunk("LIST", QByteArray()) + body), samples);
+    fails("LIST running past the RIFF before fmt",
+          riff(chunk("LIST", pattern(4), 0x10000, false) + body), kNoFmt);
+    plays("LIST running past the RIFF after data",
+          riff(body + chunk("LIST", pattern(4), 0xFFFFFFF0, false)), samples);
+    plays("two fmt and two data chunks: the first of each",
+          riff(pcm8() + fmtChunk(formatRecord(1, 255, 8000, 8)) + chunk("data", samples) +
+               chunk("data", pattern(8))),
+          samples);
+    fails("chunk header cut in the middle of its size",
+          riff(pcm8() + QByteArray("data") + le16(40)), kNoData);
+}
+
+void TstWaveFiles::loadFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, played);
+    const QString path = writeFile(dir_, QStringLiteral("sound.wav"), file);
+    FakeWaveOut device;
+    game::QtSoundUi ui;
+    sound::WaveSound sound(device, ui);
+
+    const int openBefore = openFileCount();
+    const bool loaded = sound.LoadWave(path.toStdString());
+    QCOMPARE(openFileCount(), openBefore);
+
+    if (message.isEmpty()) {
+        QVERIFY(loaded);
+        QCOMPARE(recorder_->messages(), QList<ShownMessage>());
+        QCOMPARE(sound.waveHeader().dwBufferLength, static_cast<std::uint32_t>(played.size()));
+        QVERIFY(sound.waveData().size() <= static_cast<std::size_t>(file.size()));
+        sound.PlayWave();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(device.played().data()),
+                            static_cast<qsizetype>(device.played().size())),
+                 played);
+        QCOMPARE(sound.waveData().size(), std::size_t{1});
+    } else {
+        QVERIFY(!loaded);
+        const QString title =
+            message == kUnsupported ? QStringLiteral("Wave Data Error") : kRiffError;
+        QCOMPARE(recorder_->messages(), QList<ShownMessage>({{message, title, MessageIcon::Stop}}));
+        // No failure reads or keeps samples, not even one whose data chunk holds nothing.
+        QVERIFY(sound.waveData().empty());
+    }
+}
+
+// The record takes the fmt chunk's first bytes, at most 16; the rest of it is zero even when an
+// earlier file filled it.
+void TstWaveFiles::formatRecordCopy_data() {
+    QTest::addColumn<int>("chunkSize");
+    for (int size : {14, 15, 16, 18, 40}) {
+        QTest::addRow("fmt size %d", size) << size;
+    }
+}
+
+void TstWaveFiles::formatRecordCopy() {
+    QFETCH(int, chunkSize);
+    const QByteArray record = formatRecord(1, 1, 22050, 8);
+    const QByteArray fmtBody = (record + pattern(chunkSize)).left(chunkSize);
+    FakeWaveOut device;
+    game::QtSoundUi ui;
+    sound::WaveSound sound(device, ui);
+    const QByteArray earlier = riff(fmtChunk(pattern(16)) + chunk("data", pattern(8)));
+    sound.LoadWave(writeFile(dir_, QStringLiteral("earlier.wav"), earlier).toStdString());
+
+    sound.LoadWave(writeFile(dir_, QStringLiteral("sound.wav"),
+                             riff(fmtChunk(fmtBody) + chunk("data", pattern(8))))
+                       .toStdString());
+
+    const auto& bytes = sound.waveFormat().bytes;
+    const QByteArray expected = (record.left(chunkSize) + QByteArray(16, '\0')).left(16);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes.data()), 16), expected);
+}
+
+void TstWaveFiles::fileThatCannotBeOpened_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("needsNonRoot");
+    const QString missing = QDir(dir_.path()).filePath(QStringLiteral("missing.wav"));
+    QTest::newRow("missing file") << missing << false;
+    QTest::newRow("empty name") << QString() << false;
+    QTest::newRow("game sound found nowhere")
+        << QStringLiteral("c:\\windows\\nowhere.wav") << false;
+    QTest::newRow("directory") << dir_.path() << false;
+    const QString pipe = QDir(dir_.path()).filePath(QStringLiteral("pipe.wav"));
+    ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
+    QTest::newRow("named pipe without a writer") << pipe << false;
+    const QString locked = writeFile(dir_, QStringLiteral("locked.wav"), baseWave(pattern(8)));
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    QTest::newRow("unreadable file") << locked << true;
+}
+
+void TstWaveFiles::fileThatCannotBeOpened() {
+    QFETCH(QString, path);
+    QFETCH(bool, needsNonRoot);
+    if (needsNonRoot && ::geteuid() == 0) {
+        QSKIP("root reads every file");
+    }
+    FakeWaveOut device;
+    game::QtSoundUi ui;
+    sound::WaveSound sound(device, ui);
+    QVERIFY(!sound.LoadWave(path.toStdString()));
+    QCOMPARE(recorder_->messages(),
+             QList<ShownMessage>({{kCannotOpen, kRiffError, MessageIcon::Stop}}));
+}
+
+QTEST_MAIN(TstWaveFiles)
+#include "tst_wavefiles.moc"
