@@ -2,13 +2,39 @@
 # out by dpkg-shlibdeps from what the program links; the fonts the windows ask for are named here.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# Debian wants a changelog beside the copyright file, compressed with gzip -9n so that the bytes
+# do not depend on when it was built. A new release adds its entry at the top.
+set(debian_changelog [=[
+vantry (1.0.0) unstable; urgency=medium
+
+  * First release.
+
+ -- The Vantry developers <vantry@users.noreply.github.com>  Mon, 14 Dec 2026 12:00:00 +0000
+]=])
+if(NOT debian_changelog MATCHES "^vantry \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "Packaging.cmake: the changelog's newest entry is not ${PROJECT_VERSION}")
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/packaging/changelog "${debian_changelog}")
+execute_process(
+  COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog
+  OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_PACKAGE_NAME vantry)
 set(CPACK_PACKAGE_VENDOR "The Vantry developers")
 set(CPACK_PACKAGE_CONTACT "The Vantry developers <vantry@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keno for play money on the desktop")
-set(CPACK_PACKAGE_DESCRIPTION "Vantry is a keno game for play money: mark two to ten of 80 numbers,\
- set a bet and watch twenty numbered balls drop into the tray, each with its sound. Hits light up\
- on the board and the win from the pay table is credited and announced.")
+# CPack indents each line of the long description and marks the empty line between paragraphs;
+# Debian wants lines under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Vantry is a keno game for play money: mark two to ten of 80 numbers, set
+a bet and watch twenty numbered balls drop into the tray, each with its
+sound. Hits light up on the board and the win from the pay table is
+credited and announced.
+
+Every game starts with $100.00 of play money; nothing is bought, sold or
+saved.]=])
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

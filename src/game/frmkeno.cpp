@@ -15,6 +15,9 @@
 #include "game/ballfall.h"
 #include "game/rules/amountformat.h"
 #include "sound/wavesound.h"
+#include "windows/frm_exit.h"
+#include "windows/frmhelpmnu.h"
+#include "windows/secondarywindows.h"
 
 namespace game {
 
@@ -54,6 +57,7 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* 
     resize(controls::twipsToPixels(9615, this), controls::twipsToPixels(6810, this));
 
     buildLayout();
+    windows_ = std::make_unique<windows::SecondaryWindows>(this);
     connectHandlers();
     Form_Load();
 }
@@ -90,7 +94,13 @@ void FrmKeno::connectHandlers() {
     connect(btnquik, &controls::Command3D::clicked, this, &FrmKeno::BtnQuik_Click);
     connect(btnwcard, &controls::Command3D::clicked, this, &FrmKeno::BtnWCard_Click);
     connect(&Timer1, &QTimer::timeout, this, &FrmKeno::Timer1_Timer);
+    connect(BtnHelp, &QPushButton::clicked, this, &FrmKeno::BtnHelp_Click);
+    connect(BtnExit, &QPushButton::clicked, this, &FrmKeno::BtnExit_Click);
 }
+
+void FrmKeno::BtnHelp_Click() { windows::showWindow(windows_->helpMenu()); }
+
+void FrmKeno::BtnExit_Click() { windows::showWindow(windows_->exitConfirm()); }
 
 void FrmKeno::showPickCount() { LblPickNum->setCaption(QString::number(PickCount)); }
 

@@ -27,6 +27,10 @@ namespace sound {
 class WaveSound;
 }
 
+namespace windows {
+class SecondaryWindows;
+}
+
 namespace game {
 
 class BallFall;
@@ -103,6 +107,11 @@ public:
     void Timer1_Timer();
     void BtnQuik_Click();
     void BtnWCard_Click();
+    void BtnHelp_Click();
+    void BtnExit_Click();
+
+    // The help menu, instructions, about and exit windows beside this one.
+    windows::SecondaryWindows& secondaryWindows() { return *windows_; }
 
     // True from the start of a game to its end, sound waits included.
     bool gameRunning() const { return gameDepth_ > 0; }
@@ -121,6 +130,7 @@ private:
     rules::RandomSource& random_;
     sound::WaveSound& sound_;
     std::unique_ptr<BallFall> ballFall_;
+    std::unique_ptr<windows::SecondaryWindows> windows_;
     int gameDepth_ = 0;
     bool playHeld_ = false;
 };

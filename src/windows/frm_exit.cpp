@@ -1,0 +1,35 @@
+// The exit confirmation's frame, its question, its picture and its two buttons.
+#include "windows/frm_exit.h"
+
+#include <QCloseEvent>
+
+#include "controls/image.h"
+#include "controls/twips.h"
+#include "windows/controlspecs.h"
+
+namespace windows {
+
+namespace {
+constexpr controls::OleColor kWhite = 0x00FFFFFF;
+constexpr controls::OleColor kBlue = 0x00FF0000;
+constexpr controls::FontSpec kQuestion{"Times New Roman", 15.75, true};
+}  // namespace
+
+Frm_Exit::Frm_Exit(QWidget* mainWindow)
+    : SecondaryWindow(mainWindow, {"GoodBye??", 1470, 1515, 5445, 1575, kWhite, false}) {
+    Label1 = makeLabel(this, {120, 120, 3615, 735, "Are you Sure You Want To Go ???", kBlue,
+                              std::nullopt, controls::Label::Align::Center, kQuestion});
+    Image1 = new controls::Image(this);
+    controls::setTwipsGeometry(Image1, 3960, 120, 1215, 1095);
+    Image1->setPicture(QPixmap(QStringLiteral(":/pictures/goodbye.png")));
+    BtnBye = makeButton(this, {480, 960, 1215, 375, "See Ya !", std::nullopt});
+    BtnCancel = makeButton(this, {2280, 960, 1095, 375, "Okay I'll Stay", std::nullopt});
+}
+
+void Frm_Exit::closeEvent(QCloseEvent* event) {
+    // The player leaves this window only through one of its two buttons: a close request from
+    // the window manager (a key chord, a taskbar menu) is refused, as the frame has no close box.
+    event->ignore();
+}
+
+}  // namespace windows

@@ -1,0 +1,46 @@
+// The shared frame: window flags, fixed size, stored position, palette, default font and icon.
+#include "windows/secondarywindow.h"
+
+#include <QIcon>
+
+#include "controls/fonts.h"
+#include "controls/twips.h"
+
+namespace windows {
+
+namespace {
+Qt::WindowFlags frameFlags(bool closeBox) {
+    // A title bar and nothing the frame does not ask for: no minimise or maximise box; the
+    // close box and system menu only where wanted.
+    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return flags;
+}
+}  // namespace
+
+SecondaryWindow::SecondaryWindow(QWidget* mainWindow, const WindowFrame& frame)
+    : QWidget(mainWindow, frameFlags(frame.closeBox)) {
+    setWindowTitle(QString::fromLatin1(frame.title));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/helpicon.png")));
+
+    QPalette look = palette();
+    look.setColor(QPalette::Window, controls::toQColor(frame.background));
+    look.setColor(QPalette::WindowText, controls::toQColor(kStandardText));
+    look.setColor(QPalette::Button, controls::toQColor(kStandardFace));
+    look.setColor(QPalette::ButtonText, controls::toQColor(kStandardText));
+    setPalette(look);
+    setAutoFillBackground(true);
+    // The default font of the windows, used by every button that names no font of its own.
+    setFont(controls::makeFont({"MS Sans Serif", 8.25, true}));
+
+    // The designed size is used as the client size: taken as the outer size, the title bar
+    // would leave too little room and cut off the bottom row of buttons in every window.
+    // The position places the frame's top left corner, as move() does for a window.
+    move(controls::twipsToPixels(frame.left, this), controls::twipsToPixels(frame.top, this));
+    setFixedSize(controls::twipsToPixels(frame.width, this),
+                 controls::twipsToPixels(frame.height, this));
+}
+
+}  // namespace windows

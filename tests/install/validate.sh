@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what lands there: every file a desktop
+# needs, the icons at the sizes their folders name, and the desktop entry and AppStream data
+# through their validators.
+#
+# usage: validate.sh BUILD_DIR
+set -uo pipefail
+
+if (($# != 1)); then
+  echo "usage: $0 BUILD_DIR" >&2
+  exit 2
+fi
+build=$1
+id=io.github.vantry.Vantry
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantry-install.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+failures=0
+fail() {
+  echo "install: FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
+  cat "$scratch/install.log" >&2
+  echo "install: FAIL: cmake --install did not succeed" >&2
+  exit 1
+}
+
+# --- the files ------------------------------------------------------------------------------------
+[[ -x $prefix/bin/vantry ]] || fail "bin/vantry is missing or not executable"
+while read -r file; do
+  [[ -s $prefix/$file ]] || fail "$file is missing or empty"
+done <<EOF2
+share/vantry/sounds/Balldrop.wav
+share/vantry/sounds/change.wav
+share/vantry/sounds/chunk.wav
+share/applications/$id.desktop
+share/metainfo/$id.metainfo.xml
+share/icons/hicolor/scalable/apps/$id.svg
+share/doc/vantry/copyright
+share/doc/vantry/changelog.gz
+EOF2
+
+# The application icon at the usual sizes, each picture as large as its folder says.
+for size in 16 22 24 32 48 64 128 256; do
+  png=share/icons/hicolor/${size}x${size}/apps/$id.png
+  if [[ ! -f $prefix/$png ]]; then
+    fail "$png is missing"
+  elif [[ $(file -b "$prefix/$png") != "PNG image data, $size x $size,"* ]]; then
+    fail "$png is not a ${size}x${size} PNG: $(file -b "$prefix/$png")"
+  fi
+done
+
+# The menu entry starts what was installed and shows the icon that was installed.
+desktop=$prefix/share/applications/$id.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[[ -x $prefix/bin/${exec_line%% *} ]] || fail "Exec=$exec_line names no installed program"
+[[ $(sed -n 's/^Icon=//p' "$desktop") == "$id" ]] || fail "Icon= is not $id"
+
+# --- the validators -------------------------------------------------------------------------------
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "appstreamcli rejects $id.metainfo.xml"
+# The whole tree, too: that also checks that the metainfo's launchable names a desktop file that
+# was installed.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
+
+((failures == 0)) || exit 1
+echo "install: all files in place; desktop-file-validate and appstreamcli pass"
