@@ -21,6 +21,13 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The manual page, compressed the same way.
+execute_process(
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/vantry.6
+  OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/vantry.6.gz
+  COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/vantry.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 set(CPACK_PACKAGE_NAME vantry)
 set(CPACK_PACKAGE_VENDOR "The Vantry developers")
 set(CPACK_PACKAGE_CONTACT "The Vantry developers <vantry@users.noreply.github.com>")

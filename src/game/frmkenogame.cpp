@@ -89,7 +89,9 @@ void FrmKeno::playGame() {
     }
     CalcWin(hits, PickCount);
 
-    btnplay->setEnabled(true);
+    // Play comes back only for a card that can win: a board click during the win sound may have
+    // left fewer than two picks, and a press then would take a bet that nothing can pay.
+    btnplay->setEnabled(PickCount >= 2);
     if (Bet < 5.00_usd && Money > 0.25_usd) {
         Btnbetup->setEnabled(true);
     }

@@ -3,6 +3,8 @@
 
 namespace gametest {
 
+namespace {
+
 double drawValue(int n) {
     return (n - 0.5) / 80.0;
 }
@@ -10,6 +12,8 @@ double drawValue(int n) {
 double quickValue(int n) {
     return (n + 0.5) / 80.0;
 }
+
+}  // namespace
 
 std::vector<double> drawValues(const QList<int>& numbers) {
     std::vector<double> values;

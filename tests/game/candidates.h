@@ -6,13 +6,10 @@
 
 namespace gametest {
 
-// A value whose first draw candidate (the whole part of 80 r + 1) is n, 1 to 80.
-double drawValue(int n);
-// A value whose first quick-pick candidate (that whole part minus 1) is n, 1 to 79.
-double quickValue(int n);
-// drawValue of each number in turn: the script of a draw that tries these numbers first.
+// The script of a draw that tries these numbers first, in turn: for each number n, 1 to 80, a
+// value whose first draw candidate (the whole part of 80 r + 1) is n.
 std::vector<double> drawValues(const QList<int>& numbers);
-// quickValue of each number in turn.
+// The same for a quick pick, whose first candidate is that whole part minus 1: n from 1 to 79.
 std::vector<double> quickValues(const QList<int>& numbers);
 
 }  // namespace gametest

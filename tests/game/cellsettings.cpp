@@ -64,7 +64,8 @@ QStringList boardLooks(const game::FrmKeno& window) {
     return looks;
 }
 
-QStringList expectedBoard(const QList<std::pair<QList<int>, QString>>& groups, const QString& rest) {
+QStringList expectedBoard(const QList<std::pair<QList<int>, QString>>& groups,
+                          const QString& rest) {
     QStringList looks;
     for (int n = 1; n <= 80; ++n) {
         QString look = rest;

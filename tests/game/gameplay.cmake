@@ -30,12 +30,18 @@ vantry_game_test(tst_quickpick)
 vantry_game_test(tst_trashcard)
 
 # The soak run: whole games headless through the real window, every game checked. CTest runs a
-# short one; `vantry-soak 100000` is the long run.
-add_executable(vantry-soak ${here}/soak.cpp)
+# short one (shorter still under the sanitizers, which are there for memory faults, not figures);
+# `vantry-soak 100000` is the long run.
+add_executable(vantry-soak ${here}/soak.cpp ${here}/soakfigures.cpp ${here}/soakfigures.h)
 target_link_libraries(vantry-soak PRIVATE vantry_gametestsupport)
 vantry_warnings(vantry-soak)
 set_target_properties(vantry-soak PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-add_test(NAME soak COMMAND vantry-soak 2000)
+if(VANTRY_SANITIZE)
+  set(soak_games 300)
+else()
+  set(soak_games 2000)
+endif()
+add_test(NAME soak COMMAND vantry-soak ${soak_games})
 set_tests_properties(soak PROPERTIES
   LABELS soak
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

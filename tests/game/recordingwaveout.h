@@ -22,9 +22,6 @@ public:
     // buffers written from 0; events the action posts are handled in the same wait.
     void setDuringSound(std::function<void(int)> action) { duringSound_ = std::move(action); }
 
-    // The device underneath, to make its calls fail or read them back.
-    soundtest::FakeWaveOut& fake() { return fake_; }
-
     sound::MmResult query(const sound::PcmWaveFormat& format) override;
     sound::MmResult open(sound::HWaveOut& handle, const sound::PcmWaveFormat& format,
                          std::function<void()> onDone) override;

@@ -17,7 +17,6 @@
 #include <numeric>
 #include <random>
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "controls/command3d.h"
@@ -26,9 +25,9 @@
 #include "controls/panel3d.h"
 #include "game/rules/clockrandomsource.h"
 #include "game/rules/money.h"
-#include "game/rules/numberchooser.h"
 #include "game/rules/paytable.h"
 #include "gametable.h"
+#include "soakfigures.h"
 #include "soundfolder.h"
 
 namespace {
@@ -37,85 +36,19 @@ using rules::Money;
 using rules::operator""_usd;
 using rules::PayTable;
 
-constexpr int kNumbers = 80;
-constexpr int kDrawn = 20;
+using gametest::kDrawn;
+using gametest::kNumbers;
+
 constexpr int kMaxReportedFailures = 20;
 constexpr long long kGiveUpAfterFailures = 1000;
-
-// C(n, k) in double precision; only ratios of them are used, good to about fifteen digits.
-double binomial(int n, int k) {
-    if (k < 0 || k > n) {
-        return 0.0;
-    }
-    double result = 1.0;
-    for (int i = 1; i <= k; ++i) {
-        result = result * (n - k + i) / i;
-    }
-    return result;
-}
-
-// The chance of h hits among p picks when every set of twenty numbers is equally likely:
-// C(p, h) C(80 - p, 20 - h) / C(80, 20).
-double hitChance(int picks, int hits) {
-    return binomial(picks, hits) * binomial(kNumbers - picks, kDrawn - hits) /
-           binomial(kNumbers, kDrawn);
-}
-
-// The win per dollar bet of p picks and h hits.
-double payPerDollar(int picks, int hits) {
-    return PayTable::creditedAmount(picks, hits, 1.00_usd).value_or(0.0);
-}
-
-// The mean and the spread of the win per dollar bet under a uniform draw.
-struct UniformPay {
-    double mean = 0.0;
-    double sd = 0.0;
-};
-
-UniformPay uniformPay(int picks) {
-    double mean = 0.0;
-    double square = 0.0;
-    for (int hits = 0; hits <= picks; ++hits) {
-        mean += hitChance(picks, hits) * payPerDollar(picks, hits);
-        square += hitChance(picks, hits) * payPerDollar(picks, hits) * payPerDollar(picks, hits);
-    }
-    return {mean, std::sqrt(square - mean * mean)};
-}
 
 struct PickStats {
     long long games = 0;
     double bets = 0.0;
     double betSquares = 0.0;  // for the standard error of a return weighted by the bets
     double wins = 0.0;
-    std::array<long long, 11> hits{};
+    gametest::HitCounts hits{};
 };
-
-// Chi-square of the hit counts of `s` against the uniform draw's chances, with the rare high hit
-// counts pooled until each group expects at least five games. Returns it with its degrees of
-// freedom.
-std::pair<double, int> hitChiSquare(const PickStats& s, int picks) {
-    std::vector<std::pair<double, long long>> groups;  // expected, observed
-    double expected = 0.0;
-    long long observed = 0;
-    for (int h = picks; h >= 0; --h) {
-        expected += static_cast<double>(s.games) * hitChance(picks, h);
-        observed += s.hits[static_cast<std::size_t>(h)];
-        if (expected >= 5.0) {
-            groups.emplace_back(expected, observed);
-            expected = 0.0;
-            observed = 0;
-        }
-    }
-    if (!groups.empty()) {
-        groups.back().first += expected;
-        groups.back().second += observed;
-    }
-    double sum = 0.0;
-    for (const auto& [e, o] : groups) {
-        sum += (static_cast<double>(o) - e) * (static_cast<double>(o) - e) / e;
-    }
-    return {sum, static_cast<int>(groups.size()) - 1};
-}
 
 class Soak {
 public:
@@ -145,7 +78,7 @@ private:
     long long sessions_ = 0;
     long long failures_ = 0;
     std::array<PickStats, 11> byPicks_{};
-    std::array<long long, kNumbers + 1> drawnCount_{};
+    gametest::NumberCounts drawnCount_{};
 };
 
 void Soak::newSession() {
@@ -224,7 +157,9 @@ void Soak::playOne() {
         ++refused_;
         const bool shouldRefuse = before <= 0.20_usd || before < bet;
         if (!shouldRefuse || w.Money != before || !table_->device().written().isEmpty()) {
-            fail(QStringLiteral("refusal at money %1, bet %2").arg(before.toDouble()).arg(bet.toDouble()));
+            fail(QStringLiteral("refusal at money %1, bet %2")
+                     .arg(before.toDouble())
+                     .arg(bet.toDouble()));
         }
     } else {
         ++played_;
@@ -266,7 +201,8 @@ void Soak::checkGame(Money before, Money bet) {
         hits += picked && isDrawn ? 1 : 0;
         const int mark = picked ? 2 : isDrawn ? 1 : 0;
         if (w.DrawBoard[n] != mark) {
-            fail(QStringLiteral("DrawBoard(%1) is %2, not %3").arg(n).arg(w.DrawBoard[n]).arg(mark));
+            fail(
+                QStringLiteral("DrawBoard(%1) is %2, not %3").arg(n).arg(w.DrawBoard[n]).arg(mark));
         }
     }
     if (picks != w.PickCount) {
@@ -275,7 +211,9 @@ void Soak::checkGame(Money before, Money bet) {
     const double win = PayTable::creditedAmount(picks, hits, bet).value_or(0.0);
     expected_ += Money::fromDoubleRounded(win) - bet;
     if (w.Money != expected_ || w.Money != before - bet + Money::fromDoubleRounded(win)) {
-        fail(QStringLiteral("money %1, expected %2").arg(w.Money.toDouble()).arg(expected_.toDouble()));
+        fail(QStringLiteral("money %1, expected %2")
+                 .arg(w.Money.toDouble())
+                 .arg(expected_.toDouble()));
         expected_ = w.Money;
     }
     if (w.Money < 0_usd) {
@@ -315,82 +253,55 @@ int Soak::run() {
     return failures_ == 0 ? 0 : 1;
 }
 
-// How often the chooser alone draws each number, over many draws: the specified draw's own
-// frequencies, to set beside what the games measured.
-std::array<double, kNumbers + 1> chooserFrequencies(rules::RandomSource& random, int draws) {
-    std::array<double, kNumbers + 1> frequency{};
-    for (int d = 0; d < draws; ++d) {
-        rules::NumberBoard board{};
-        for (int k = 0; k < kDrawn; ++k) {
-            const std::int16_t n = rules::nextDrawnNumber(board, random.next());
-            board[static_cast<std::size_t>(n)] = 1;
-            frequency[static_cast<std::size_t>(n)] += 1.0;
-        }
-    }
-    for (double& f : frequency) {
-        f /= draws;
-    }
-    return frequency;
-}
-
-// Chi-square of the per-number counts of `games` draws against the chances p(n), scaled for
-// twenty numbers drawn without replacement: 79 degrees of freedom when the chances are right.
-double chiSquare(const std::array<long long, kNumbers + 1>& counts, long long games,
-                 const std::array<double, kNumbers + 1>& p) {
-    double sum = 0.0;
-    for (int n = 1; n <= kNumbers; ++n) {
-        const double expected = static_cast<double>(games) * p[static_cast<std::size_t>(n)];
-        const double variance = expected * (1.0 - p[static_cast<std::size_t>(n)]);
-        const double diff = static_cast<double>(counts[static_cast<std::size_t>(n)]) - expected;
-        sum += diff * diff / variance;
-    }
-    return sum * (kNumbers - 1) / kNumbers;
-}
-
 void Soak::report(double seconds) const {
-    std::printf("%lld games played, %lld presses refused, %lld sessions of $100.00, %lld failures\n",
-                played_, refused_, sessions_, failures_);
+    std::printf(
+        "%lld games played, %lld presses refused, %lld sessions of $100.00, %lld failures\n",
+        played_, refused_, sessions_, failures_);
     std::printf("%.1f s, %.0f games/s\n\n", seconds, static_cast<double>(played_) / seconds);
 
-    std::printf("Return per dollar bet; the standard error and z from the uniform draw's spread. "
-                "Hits: chi-square of the hit counts against the uniform draw's chances.\n");
-    std::printf("| Picks | Games | Measured return | Uniform draw, exact | Std. error | z | "
-                "Hits chi-square (df) |\n|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "Return per dollar bet; the standard error and z from the uniform draw's spread. "
+        "Hits: chi-square of the hit counts against the uniform draw's chances.\n");
+    std::printf(
+        "| Picks | Games | Measured return | Uniform draw, exact | Std. error | z | "
+        "Hits chi-square (df) |\n|---|---|---|---|---|---|---|\n");
     for (int picks = PayTable::kMinPicks; picks <= PayTable::kMaxPicks; ++picks) {
         const PickStats& s = byPicks_[static_cast<std::size_t>(picks)];
         if (s.games == 0) {
             continue;
         }
-        const UniformPay exact = uniformPay(picks);
+        const gametest::UniformPay exact = gametest::uniformPay(picks);
         const double measured = s.wins / s.bets;
         const double error = exact.sd * std::sqrt(s.betSquares) / s.bets;
-        const auto [chi, df] = hitChiSquare(s, picks);
+        const auto [chi, df] = gametest::hitChiSquare(s.hits, s.games, picks);
         std::printf("| %d | %lld | %.2f %% | %.4f %% | %.2f %% | %+.1f | %.1f (%d) |\n", picks,
                     s.games, 100.0 * measured, 100.0 * exact.mean, 100.0 * error,
                     (measured - exact.mean) / error, chi, df);
     }
 
-    std::array<double, kNumbers + 1> quarter{};
+    gametest::NumberChances quarter{};
     quarter.fill(0.25);
-    constexpr int kChooserDraws = 1'000'000;
+    // Twenty times as many draws as games, so that the chooser's own noise adds little to the
+    // chi-square against it.
+    const auto chooserDraws = static_cast<int>(std::min<long long>(20 * played_, 2'000'000));
     rules::ClockRandomSource chooserRandom;
-    const auto specified = chooserFrequencies(chooserRandom, kChooserDraws);
+    const auto chooser = gametest::chooserChances(chooserRandom, chooserDraws);
     std::printf("\nHow often each number was drawn per game (uniform: 0.2500)\n");
-    std::printf("| Number | Games | Chooser alone, %d draws |\n|---|---|---|\n", kChooserDraws);
+    std::printf("| Number | Games | Chooser alone, %d draws |\n|---|---|---|\n", chooserDraws);
     for (int n = 1; n <= kNumbers; ++n) {
         std::printf("| %d | %.4f | %.4f |\n", n,
                     static_cast<double>(drawnCount_[static_cast<std::size_t>(n)]) /
                         static_cast<double>(played_),
-                    specified[static_cast<std::size_t>(n)]);
+                    chooser[static_cast<std::size_t>(n)]);
     }
-    const double againstUniform = chiSquare(drawnCount_, played_, quarter);
-    const double againstSpecified = chiSquare(drawnCount_, played_, specified);
+    const double againstUniform = gametest::numberChiSquare(drawnCount_, played_, quarter);
+    const double againstChooser = gametest::numberChiSquare(drawnCount_, played_, chooser);
     const double spread = std::sqrt(2.0 * (kNumbers - 1));
     std::printf("\nChi-square, 79 degrees of freedom (mean 79, sd %.1f):\n", spread);
     std::printf("  against a uniform draw (1/4 each):   %.1f (z = %.1f)\n", againstUniform,
                 (againstUniform - (kNumbers - 1)) / spread);
-    std::printf("  against the chooser's frequencies:   %.1f (z = %.1f)\n", againstSpecified,
-                (againstSpecified - (kNumbers - 1)) / spread);
+    std::printf("  against the chooser's frequencies:   %.1f (z = %.1f)\n", againstChooser,
+                (againstChooser - (kNumbers - 1)) / spread);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ const Sound* find(const QString& name) {
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
         qFatal("cannot write %s", qPrintable(path));
     }
 }
@@ -47,7 +48,8 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 SoundFolder::SoundFolder()
-    : oldDataHome_(qgetenv("XDG_DATA_HOME")), hadDataHome_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+    : oldDataHome_(qgetenv("XDG_DATA_HOME")),
+      hadDataHome_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
     if (!directory_.isValid() || !QDir(directory_.path()).mkpath(QStringLiteral("vantry/sounds"))) {
         qFatal("cannot make the sound folder");
     }

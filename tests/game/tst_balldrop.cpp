@@ -220,8 +220,9 @@ void TstBallDrop::numberNotOnTheBoard() {
     w->BallDrop(ball, hits);
     QCOMPARE(hits, 0);
     QCOMPARE(gametest::boardLooks(*w), looks);
-    QCOMPARE(ballPlace(*w, 4),
-             QStringLiteral("ball 4 shown at 6840,5520 size 495, number shown at 6960,5640 size 255"));
+    QCOMPARE(
+        ballPlace(*w, 4),
+        QStringLiteral("ball 4 shown at 6840,5520 size 495, number shown at 6960,5640 size 255"));
     QCOMPARE(w.sounds(), QStringList{"Balldrop"});
 }
 
@@ -240,8 +241,7 @@ void TstBallDrop::boardIgnoresClicksWhileTheSoundPlays() {
         looksDuringSound = gametest::boardLooks(*w);
         w->BtnPick_Click(50);
         w->BtnPick_Click(6);
-        QMetaObject::invokeMethod(w->BtnPick[7], &controls::Panel3D::clicked,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(w->BtnPick[7], &controls::Panel3D::clicked, Qt::QueuedConnection);
     });
     std::int16_t hits = 0;
     const std::int16_t ball = 1;
@@ -267,12 +267,12 @@ void TstBallDrop::ballSoundThatCannotBeLoaded() {
     std::int16_t hits = 0;
     const std::int16_t ball = 20;
     w->BallDrop(ball, hits);
-    QCOMPARE(recorder.messages(),
-             QList<ShownMessage>(
-                 {{"Couldn't find WAVE parent chunk.", "RIFF File Error", MessageIcon::Stop}}));
+    QCOMPARE(recorder.messages(), QList<ShownMessage>({{"Couldn't find WAVE parent chunk.",
+                                                        "RIFF File Error", MessageIcon::Stop}}));
     QCOMPARE(w.sounds(), QStringList());
-    QCOMPARE(ballPlace(*w, 20),
-             QStringLiteral("ball 20 shown at 6840,720 size 495, number shown at 6960,840 size 255"));
+    QCOMPARE(
+        ballPlace(*w, 20),
+        QStringLiteral("ball 20 shown at 6840,720 size 495, number shown at 6960,840 size 255"));
     QCOMPARE(gametest::lookOf(*w->BtnPick[80]), QStringLiteral("drawn"));
     QCOMPARE(w->BallBusy, 0);
 }

@@ -29,15 +29,16 @@ QStringList amounts(const game::FrmKeno& w) {
     QStringList rows;
     for (int r = 1; r <= 8; ++r) {
         rows << (w.lblWinAmount[r]->isHidden() ? QStringLiteral("hidden")
-                                                : w.lblWinAmount[r]->caption());
+                                               : w.lblWinAmount[r]->caption());
     }
     return rows;
 }
 
 QString dollars(int cents) {
     return cents < 100 ? QStringLiteral("$ .%1").arg(cents, 2, 10, QLatin1Char('0'))
-                       : QStringLiteral("$ %1.%2").arg(cents / 100).arg(cents % 100, 2, 10,
-                                                                        QLatin1Char('0'));
+                       : QStringLiteral("$ %1.%2")
+                             .arg(cents / 100)
+                             .arg(cents % 100, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace

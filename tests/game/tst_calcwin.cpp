@@ -62,38 +62,50 @@ void TstCalcWin::win_data() {
     const QStringList chunk = {"chunk"};
     const QStringList none;
     // Money is $100.00 before the win.
-    QTest::newRow("10 picks, 0 hits at $0.25")
-        << 10 << 0 << 25 << 15LL << "Winner  $ .15" << "$ 100.15" << "$ 0.15" << change;
-    QTest::newRow("10 picks, 0 hits at $1.00")
-        << 10 << 0 << 100 << 60LL << "Winner  $ .60" << "$ 100.60" << "$ 0.60" << change;
+    QTest::newRow("10 picks, 0 hits at $0.25") << 10 << 0 << 25 << 15LL << "Winner  $ .15"
+                                               << "$ 100.15"
+                                               << "$ 0.15" << change;
+    QTest::newRow("10 picks, 0 hits at $1.00") << 10 << 0 << 100 << 60LL << "Winner  $ .60"
+                                               << "$ 100.60"
+                                               << "$ 0.60" << change;
     for (const int hits : {1, 2, 3}) {
         QTest::addRow("10 picks, %d hits: nothing", hits)
             << 10 << hits << 25 << 0LL << kBannerBefore << kMoneyBefore << "$ 0.00" << none;
     }
     QTest::newRow("2 picks, no hit: nothing")
         << 2 << 0 << 500 << 0LL << kBannerBefore << kMoneyBefore << "$ 0.00" << none;
-    QTest::newRow("2 picks, 1 hit at $0.25")
-        << 2 << 1 << 25 << 25LL << "Winner  $ .25" << "$ 100.25" << "$ 0.25" << change;
+    QTest::newRow("2 picks, 1 hit at $0.25") << 2 << 1 << 25 << 25LL << "Winner  $ .25"
+                                             << "$ 100.25"
+                                             << "$ 0.25" << change;
     // Credited 86 per quarter, although the column shows 85.
-    QTest::newRow("10 picks, 8 hits at $1.00")
-        << 10 << 8 << 100 << 34400LL << "Winner  $ 344.00" << "$ 444.00" << "$ 344.00" << chunk;
-    QTest::newRow("10 picks, 8 hits at $0.25")
-        << 10 << 8 << 25 << 8600LL << "Winner  $ 86.00" << "$ 186.00" << "$ 86.00" << chunk;
-    QTest::newRow("4 picks, 3 hits at $5.00")
-        << 4 << 3 << 500 << 3000LL << "Winner  $ 30.00" << "$ 130.00" << "$ 30.00" << change;
-    QTest::newRow("2 picks, 2 hits at $5.00")
-        << 2 << 2 << 500 << 4000LL << "Winner  $ 40.00" << "$ 140.00" << "$ 40.00" << change;
-    QTest::newRow("5 picks, 5 hits at $0.25")
-        << 5 << 5 << 25 << 4400LL << "Winner  $ 44.00" << "$ 144.00" << "$ 44.00" << change;
-    QTest::newRow("7 picks, 6 hits at $0.25")
-        << 7 << 6 << 25 << 4600LL << "Winner  $ 46.00" << "$ 146.00" << "$ 46.00" << change;
-    QTest::newRow("8 picks, 7 hits at $0.25")
-        << 8 << 7 << 25 << 8900LL << "Winner  $ 89.00" << "$ 189.00" << "$ 89.00" << chunk;
+    QTest::newRow("10 picks, 8 hits at $1.00") << 10 << 8 << 100 << 34400LL << "Winner  $ 344.00"
+                                               << "$ 444.00"
+                                               << "$ 344.00" << chunk;
+    QTest::newRow("10 picks, 8 hits at $0.25") << 10 << 8 << 25 << 8600LL << "Winner  $ 86.00"
+                                               << "$ 186.00"
+                                               << "$ 86.00" << chunk;
+    QTest::newRow("4 picks, 3 hits at $5.00") << 4 << 3 << 500 << 3000LL << "Winner  $ 30.00"
+                                              << "$ 130.00"
+                                              << "$ 30.00" << change;
+    QTest::newRow("2 picks, 2 hits at $5.00") << 2 << 2 << 500 << 4000LL << "Winner  $ 40.00"
+                                              << "$ 140.00"
+                                              << "$ 40.00" << change;
+    QTest::newRow("5 picks, 5 hits at $0.25") << 5 << 5 << 25 << 4400LL << "Winner  $ 44.00"
+                                              << "$ 144.00"
+                                              << "$ 44.00" << change;
+    QTest::newRow("7 picks, 6 hits at $0.25") << 7 << 6 << 25 << 4600LL << "Winner  $ 46.00"
+                                              << "$ 146.00"
+                                              << "$ 46.00" << change;
+    QTest::newRow("8 picks, 7 hits at $0.25") << 8 << 7 << 25 << 8900LL << "Winner  $ 89.00"
+                                              << "$ 189.00"
+                                              << "$ 89.00" << chunk;
     // The smallest big win: 17.50 per quarter at $0.75.
-    QTest::newRow("4 picks, 4 hits at $0.75")
-        << 4 << 4 << 75 << 5250LL << "Winner  $ 52.50" << "$ 152.50" << "$ 52.50" << chunk;
+    QTest::newRow("4 picks, 4 hits at $0.75") << 4 << 4 << 75 << 5250LL << "Winner  $ 52.50"
+                                              << "$ 152.50"
+                                              << "$ 52.50" << chunk;
     QTest::newRow("10 picks, 10 hits at $5.00")
-        << 10 << 10 << 500 << 2000000LL << "Winner  $ 20,000.00" << "$ 20,100.00"
+        << 10 << 10 << 500 << 2000000LL << "Winner  $ 20,000.00"
+        << "$ 20,100.00"
         << "$ 20,000.00" << chunk;
     // Pairs without an entry pay nothing.
     QTest::newRow("1 pick, 1 hit")
@@ -159,8 +171,12 @@ void TstCalcWin::winSoundThatCannotBeLoaded_data() {
     QTest::addColumn<QString>("banner");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("lastWin");
-    QTest::newRow("change") << "change" << 0 << "Winner  $ .60" << "$ 100.60" << "$ 0.60";
-    QTest::newRow("chunk") << "chunk" << 8 << "Winner  $ 344.00" << "$ 444.00" << "$ 344.00";
+    QTest::newRow("change") << "change" << 0 << "Winner  $ .60"
+                            << "$ 100.60"
+                            << "$ 0.60";
+    QTest::newRow("chunk") << "chunk" << 8 << "Winner  $ 344.00"
+                           << "$ 444.00"
+                           << "$ 344.00";
 }
 
 // The load failure is reported once and nothing plays; the win is credited and shown all the same.
@@ -178,9 +194,8 @@ void TstCalcWin::winSoundThatCannotBeLoaded() {
     const auto hitCount = static_cast<std::int16_t>(hits);
     const std::int16_t picks = 10;
     w->CalcWin(hitCount, picks);
-    QCOMPARE(recorder.messages(),
-             QList<ShownMessage>(
-                 {{"Couldn't find WAVE parent chunk.", "RIFF File Error", MessageIcon::Stop}}));
+    QCOMPARE(recorder.messages(), QList<ShownMessage>({{"Couldn't find WAVE parent chunk.",
+                                                        "RIFF File Error", MessageIcon::Stop}}));
     QCOMPARE(w.sounds(), QStringList());
     QCOMPARE(w->PNLJACKPOT->caption(), banner);
     QCOMPARE(w->LblWinnings->caption(), money);

@@ -68,10 +68,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-            QString entry = QStringLiteral("%1 %2 '%3'")
-                                .arg(event->type() == QEvent::Show ? "show" : "hide",
-                                     watched->objectName(),
-                                     static_cast<controls::Label*>(watched)->caption());
+            QString entry =
+                QStringLiteral("%1 %2 '%3'")
+                    .arg(event->type() == QEvent::Show ? "show" : "hide", watched->objectName(),
+                         static_cast<controls::Label*>(watched)->caption());
             if (const controls::Label* beside = besideOf_.value(watched)) {
                 entry += QStringLiteral(" beside '%1'").arg(beside->caption());
             }
@@ -131,11 +131,11 @@ void TstPayDisplay::rows_data() {
     row(4, 100, {"4 |  $ 70.00", "3 |  $ 6.00", "2 |  $ 2.00"});
     row(3, 225, {"3 | $ 78.75", "2 | $ 6.75"});
     row(10, 475,
-        {"10 | $ 19,000.00", "9 | $ 5,320.00", "8 | $ 1,615.00", "7 | $ 361.00",
-         "6 | $ 114.00", "5 | $ 23.75", "4 | $ 4.75", "0 | $ 2.85"});
+        {"10 | $ 19,000.00", "9 | $ 5,320.00", "8 | $ 1,615.00", "7 | $ 361.00", "6 | $ 114.00",
+         "5 | $ 23.75", "4 | $ 4.75", "0 | $ 2.85"});
     row(10, 500,
-        {"10 | $ 20,000.00", "9 | $ 5,600.00", "8 | $ 1,700.00", "7 | $ 380.00",
-         "6 | $ 120.00", "5 | $ 25.00", "4 | $ 5.00", "0 | $ 3.00"});
+        {"10 | $ 20,000.00", "9 | $ 5,600.00", "8 | $ 1,700.00", "7 | $ 380.00", "6 | $ 120.00",
+         "5 | $ 25.00", "4 | $ 5.00", "0 | $ 3.00"});
     row(6, 500, {"6 | $ 2,400.00", "5 | $ 430.00", "4 | $ 55.00", "3 |  $ 10.00"});
     row(2, 500, {"2 | $ 40.00", "1 | $ 5.00"});
 }

@@ -54,9 +54,9 @@ CardState cardOf(const game::FrmKeno& w) {
         }
     }
     for (int r = 1; r <= 8; ++r) {
-        state.payRows << (w.lblPicksWin[r]->isHidden() ? QStringLiteral("hidden")
-                                                        : w.lblPicksWin[r]->caption() + " " +
-                                                              w.lblWinAmount[r]->caption());
+        state.payRows << (w.lblPicksWin[r]->isHidden()
+                              ? QStringLiteral("hidden")
+                              : w.lblPicksWin[r]->caption() + " " + w.lblWinAmount[r]->caption());
     }
     return state;
 }
@@ -66,11 +66,11 @@ char* toString(const CardState& state) {
     for (const int n : state.picks) {
         picks << QString::number(n);
     }
-    return QTest::toString(QStringLiteral("picks [%1], count %2 '%3', play %4, rows [%5]")
-                               .arg(picks.join(','))
-                               .arg(state.count)
-                               .arg(state.countCaption, state.playEnabled ? "on" : "off",
-                                    state.payRows.join(", ")));
+    return QTest::toString(
+        QStringLiteral("picks [%1], count %2 '%3', play %4, rows [%5]")
+            .arg(picks.join(','))
+            .arg(state.count)
+            .arg(state.countCaption, state.playEnabled ? "on" : "off", state.payRows.join(", ")));
 }
 
 void click(KenoWindow& w, std::int16_t n) {
@@ -161,9 +161,9 @@ void TstPicking::takingBackAtTheMaximum() {
     QVERIFY(recorder.messages().isEmpty());
     QList<int> nine = kTen;
     nine.removeOne(47);
-    QStringList rows = {"9 $ 400.00", "8 $ 100.00", "7 $ 31.00",
-                        "6 $ 8.50",   "5 $ 3.00",   "4 $ .50"};
-    rows << "hidden" << "hidden";
+    QStringList rows = {"9 $ 400.00", "8 $ 100.00", "7 $ 31.00", "6 $ 8.50", "5 $ 3.00", "4 $ .50"};
+    rows << "hidden"
+         << "hidden";
     QCOMPARE(cardOf(*w), (CardState{nine, 9, "9", true, rows}));
     // Taken back at the maximum, the number is black at once.
     QCOMPARE(gametest::lookOf(*w->BtnPick[47]), QStringLiteral("unpicked"));
@@ -238,15 +238,16 @@ void TstPicking::painters_data() {
     QTest::newRow("click that picks")
         << Painter::ClickThatPicks << CellSettings{4, 0x00000000, 0x0000FFFF, 1, 0, 0};
     QTest::newRow("click that unpicks below the maximum")
-        << Painter::ClickThatUnpicksBelowMaximum << CellSettings{1, 0x00000C0C, 0x0000FF00, 2, 0, 1};
+        << Painter::ClickThatUnpicksBelowMaximum
+        << CellSettings{1, 0x00000C0C, 0x0000FF00, 2, 0, 1};
     QTest::newRow("click that unpicks at the maximum")
         << Painter::ClickThatUnpicksAtMaximum << CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 1};
     QTest::newRow("quick pick, clearing")
         << Painter::QuickPickClearing << CellSettings{1, 0x00000C0C, 0x0000FF00, 2, 0, 1};
     QTest::newRow("quick pick, painting")
         << Painter::QuickPickPainting << CellSettings{4, 0x00000000, 0x0000FFFF, 1, 0, 0};
-    QTest::newRow("trash card")
-        << Painter::TrashCard << CellSettings{1, 0x00000000, 0x0000FF00, 2, 2, 1};
+    QTest::newRow("trash card") << Painter::TrashCard
+                                << CellSettings{1, 0x00000000, 0x0000FF00, 2, 2, 1};
     QTest::newRow("ball drop, hit")
         << Painter::BallDropHit << CellSettings{2, 0x00FFFFFF, 0x00000FFF, 0, 2, 1};
     QTest::newRow("ball drop, drawn")

@@ -87,8 +87,13 @@ Moment momentOf(const game::FrmKeno& w) {
     for (int k = 1; k <= 20; ++k) {
         shown += w.Shpcir[k]->isHidden() ? 0 : 1;
     }
-    return {controls::screenPointer(), w.Timer1.isActive(), buttons(w),     w.PNLJACKPOT->caption(),
-            w.BallBusy,                w.Money.units(),     shown};
+    return {controls::screenPointer(),
+            w.Timer1.isActive(),
+            buttons(w),
+            w.PNLJACKPOT->caption(),
+            w.BallBusy,
+            w.Money.units(),
+            shown};
 }
 
 char* toString(const Moment& m) {
@@ -137,8 +142,7 @@ void TstPlayGame::initTestCase() {
 // Ten picks, eight of them drawn, at $1.00: 86 per quarter is credited.
 void TstPlayGame::knownDraw() {
     const QList<int> picks = {3, 7, 12, 19, 24, 33, 41, 56, 68, 77};
-    const QList<int> draw = {3, 7, 12, 19, 24, 33, 41, 56, 1, 2,
-                             4, 5,  6,  8,  9,  10, 11, 13, 14, 15};
+    const QList<int> draw = {3, 7, 12, 19, 24, 33, 41, 56, 1, 2, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15};
     GameTable w(drawValues(draw));
     pick(w, picks);
     for (int i = 0; i < 3; ++i) {
@@ -234,8 +238,7 @@ void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
         parked << QStringLiteral("%1 hidden 0,0 120,120").arg(k);
     }
     QCOMPARE(ballsAtFirstSound, parked);
-    QCOMPARE(looksAtFirstSound,
-             gametest::expectedBoard({{{1, 2}, "picked"}, {{61}, "drawn"}}));
+    QCOMPARE(looksAtFirstSound, gametest::expectedBoard({{{1, 2}, "picked"}, {{61}, "drawn"}}));
     QCOMPARE(ballNumbers(*w), asText(range(61, 80)));
 }
 
@@ -245,15 +248,23 @@ void TstPlayGame::controlsAfterAGame_data() {
     QTest::addColumn<QString>("buttonsAfter");
     QTest::addColumn<QString>("moneyAfter");
     // Buttons: play, bet up, bet down, quick pick, trash card, exit, help. The game is lost.
-    QTest::newRow("bet $5.00") << 500 << 10000 << "1011111" << "$ 95.00";
-    QTest::newRow("bet $0.25") << 25 << 10000 << "1101111" << "$ 99.75";
-    QTest::newRow("bet $1.00") << 100 << 10000 << "1111111" << "$ 99.00";
-    QTest::newRow("$0.30 left at $0.50") << 50 << 80 << "1111111" << "$ .30";
-    QTest::newRow("$0.25 left at $1.00") << 100 << 125 << "1001111" << "$ .25";
-    QTest::newRow("$0.25 left at $0.25") << 25 << 50 << "1001111" << "$ .25";
-    QTest::newRow("$0.25 left at $5.00") << 500 << 525 << "1001111" << "$ .25";
+    QTest::newRow("bet $5.00") << 500 << 10000 << "1011111"
+                               << "$ 95.00";
+    QTest::newRow("bet $0.25") << 25 << 10000 << "1101111"
+                               << "$ 99.75";
+    QTest::newRow("bet $1.00") << 100 << 10000 << "1111111"
+                               << "$ 99.00";
+    QTest::newRow("$0.30 left at $0.50") << 50 << 80 << "1111111"
+                                         << "$ .30";
+    QTest::newRow("$0.25 left at $1.00") << 100 << 125 << "1001111"
+                                         << "$ .25";
+    QTest::newRow("$0.25 left at $0.25") << 25 << 50 << "1001111"
+                                         << "$ .25";
+    QTest::newRow("$0.25 left at $5.00") << 500 << 525 << "1001111"
+                                         << "$ .25";
     // Money equal to the bet plays, and leaves nothing.
-    QTest::newRow("money equal to the bet") << 200 << 200 << "1001111" << "$ .00";
+    QTest::newRow("money equal to the bet") << 200 << 200 << "1001111"
+                                            << "$ .00";
 }
 
 void TstPlayGame::controlsAfterAGame() {
@@ -306,8 +317,8 @@ void TstPlayGame::refusal() {
     const QStringList looks = gametest::boardLooks(*w);
     const QStringList numbers = ballNumbers(*w);
     w->BtnPlay_Click();
-    QCOMPARE(momentOf(*w), (Moment{0, false, buttonsAfter, banner, 0,
-                                   Money::fromCents(moneyCents).units(), 0}));
+    QCOMPARE(momentOf(*w),
+             (Moment{0, false, buttonsAfter, banner, 0, Money::fromCents(moneyCents).units(), 0}));
     QCOMPARE(w->SpinCount, 1);
     QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("1"));
     QCOMPARE(w->LblWinnings->caption(), QStringLiteral("as before"));
@@ -387,7 +398,8 @@ void TstPlayGame::collisions_data() {
     // A lower candidate still searches upward to 75 first.
     QTest::newRow("76 to 80 drawn, candidate 70")
         << (QList<int>(5, 80) + QList<int>(15, 70))
-        << QList<int>{80, 76, 77, 78, 79, 70, 71, 72, 73, 74, 75, 69, 68, 67, 66, 65, 64, 63, 62, 61};
+        << QList<int>{80, 76, 77, 78, 79, 70, 71, 72, 73, 74,
+                      75, 69, 68, 67, 66, 65, 64, 63, 62, 61};
 }
 
 // The twenty ball labels hold the numbers in the order drawn; all differ and none wraps to 1.
@@ -488,7 +500,8 @@ void TstPlayGame::playPressDuringTheWinSoundIsHeld() {
     QCOMPARE(w->SpinCount, 2);
 }
 
-// A held press whose card was taken back to one pick before the game ended starts nothing.
+// A held press whose card was taken back to one pick before the game ended starts nothing, and
+// the game ends with play disabled.
 void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
     QList<int> draw = {1};
     draw << range(41, 59);
@@ -504,6 +517,8 @@ void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
     });
     w->BtnPlay_Click();
     QCOMPARE(w->PickCount, 1);
+    // A card of one pick cannot win, so the game hands play back disabled.
+    QVERIFY(!w->btnplay->isEnabled());
     QTest::qWait(20);
     QCOMPARE(w->SpinCount, 1);
     QCOMPARE(w.sounds().size(), 21);

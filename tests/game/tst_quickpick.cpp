@@ -38,7 +38,7 @@ QStringList shownHits(const game::FrmKeno& w) {
     QStringList rows;
     for (int r = 1; r <= 8; ++r) {
         rows << (w.lblPicksWin[r]->isHidden() ? QStringLiteral("hidden")
-                                               : w.lblPicksWin[r]->caption());
+                                              : w.lblPicksWin[r]->caption());
     }
     return rows;
 }
@@ -98,7 +98,8 @@ void TstQuickPick::tenDifferentNumbersWhateverTheCard() {
     values.insert(values.end(), 10, 0.0);
     values.insert(values.end(), 10, std::nextafter(1.0, 0.0));
     KenoWindow w(values);
-    for (const std::int16_t n : std::initializer_list<std::int16_t>{1, 2, 3, 4, 5, 76, 77, 78, 79, 80}) {
+    for (const std::int16_t n :
+         std::initializer_list<std::int16_t>{1, 2, 3, 4, 5, 76, 77, 78, 79, 80}) {
         w->BtnPick_Click(n);
     }
     for (int run = 0; run < kRuns + 2; ++run) {
@@ -117,14 +118,14 @@ void TstQuickPick::scriptedCandidates_data() {
     QTest::addColumn<std::vector<double>>("values");
     QTest::addColumn<QList<int>>("chosen");
     const QList<int> fill = {10, 20, 30, 40, 50, 60, 70, 15, 25, 35};
-    QTest::newRow("79 taken gives 80")
-        << quickValues(QList<int>{79, 79} + fill.mid(0, 8)) << (QList<int>{79, 80} + fill.mid(0, 8));
+    QTest::newRow("79 taken gives 80") << quickValues(QList<int>{79, 79} + fill.mid(0, 8))
+                                       << (QList<int>{79, 80} + fill.mid(0, 8));
     QTest::newRow("79 and 80 taken go on at 76")
         << quickValues(QList<int>{79, 79, 79} + fill.mid(0, 7))
         << (QList<int>{79, 80, 76} + fill.mid(0, 7));
     // With 76 to 80 taken the search stops short of them and counts down from 75.
-    QTest::newRow("76 to 80 taken") << quickValues(QList<int>(10, 79))
-                                    << QList<int>{79, 80, 76, 77, 78, 75, 74, 73, 72, 71};
+    QTest::newRow("76 to 80 taken")
+        << quickValues(QList<int>(10, 79)) << QList<int>{79, 80, 76, 77, 78, 75, 74, 73, 72, 71};
     // A value below 1/80 gives the candidate 0, which counts as 1.
     std::vector<double> zeros = {0.0, 0.0, 0.0};
     const std::vector<double> rest = quickValues(fill.mid(0, 7));
@@ -159,7 +160,8 @@ void TstQuickPick::firstChoiceOfOneLooksLikeAnyPick() {
     KenoWindow w(std::vector<double>{0.0, 0.5, 0.6, 0.7, 0.8, 0.9, 0.1, 0.2, 0.3, 0.4});
     w->BtnQuik_Click();
     QCOMPARE(w->QuickPicks[1], 1);
-    QCOMPARE(gametest::settingsOf(*w->BtnPick[1]), gametest::settingsOf(*w->BtnPick[w->QuickPicks[2]]));
+    QCOMPARE(gametest::settingsOf(*w->BtnPick[1]),
+             gametest::settingsOf(*w->BtnPick[w->QuickPicks[2]]));
     QCOMPARE(gametest::lookOf(*w->BtnPick[1]), QStringLiteral("picked"));
 }
 

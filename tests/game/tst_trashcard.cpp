@@ -112,8 +112,10 @@ void TstTrashCard::keepsInnerBevelAndSecondStyle() {
     w->BtnPick_Click(7);
     w->BtnPick[9]->setBevelInner(2);
     w->BtnWCard_Click();
-    QCOMPARE(gametest::settingsOf(*w->BtnPick[6]), (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
-    QCOMPARE(gametest::settingsOf(*w->BtnPick[7]), (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
+    QCOMPARE(gametest::settingsOf(*w->BtnPick[6]),
+             (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
+    QCOMPARE(gametest::settingsOf(*w->BtnPick[7]),
+             (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
     QCOMPARE(gametest::settingsOf(*w->BtnPick[8]).shadow, 1);
     QCOMPARE(gametest::settingsOf(*w->BtnPick[9]).inner, 2);
 }

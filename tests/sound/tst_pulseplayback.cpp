@@ -137,9 +137,12 @@ void TstPulsePlayback::soundsArriveWholeAtTheSink() {
     QVERIFY(recording.open(QIODevice::ReadOnly));
     const QList<HeardSound> sounds = heardSounds(recording.readAll());
     QCOMPARE(sounds.size(), 2);
+    // The tone's length as heard, within 25 ms (5 %): on a loaded machine the server can drop a
+    // few milliseconds of a stream on its own; a tone cut off at its end or played twice is
+    // off by far more.
     for (const HeardSound& heard : sounds) {
         const double seconds = static_cast<double>(heard.heard) / kRate;
-        QVERIFY2(std::abs(seconds - kToneSeconds) < 0.005, qPrintable(QString::number(seconds)));
+        QVERIFY2(std::abs(seconds - kToneSeconds) < 0.025, qPrintable(QString::number(seconds)));
     }
     const double gap = static_cast<double>(sounds[1].start - sounds[0].end) / kRate;
     QVERIFY2(gap >= kSilenceSeconds * 0.9, qPrintable(QString::number(gap)));

@@ -1,0 +1,103 @@
+// The soak run's figures: hypergeometric chances, the pay they give, and the chi-squares.
+#include "soakfigures.h"
+
+#include <cmath>
+#include <vector>
+
+#include "game/rules/money.h"
+#include "game/rules/numberchooser.h"
+#include "game/rules/paytable.h"
+
+namespace gametest {
+
+namespace {
+
+// C(n, k) in double precision; only ratios of them are used, good to about fifteen digits.
+double binomial(int n, int k) {
+    if (k < 0 || k > n) {
+        return 0.0;
+    }
+    double result = 1.0;
+    for (int i = 1; i <= k; ++i) {
+        result = result * (n - k + i) / i;
+    }
+    return result;
+}
+
+double payPerDollar(int picks, int hits) {
+    using rules::operator""_usd;
+    return rules::PayTable::creditedAmount(picks, hits, 1.00_usd).value_or(0.0);
+}
+
+}  // namespace
+
+double hitChance(int picks, int hits) {
+    return binomial(picks, hits) * binomial(kNumbers - picks, kDrawn - hits) /
+           binomial(kNumbers, kDrawn);
+}
+
+UniformPay uniformPay(int picks) {
+    double mean = 0.0;
+    double square = 0.0;
+    for (int hits = 0; hits <= picks; ++hits) {
+        const double pay = payPerDollar(picks, hits);
+        mean += hitChance(picks, hits) * pay;
+        square += hitChance(picks, hits) * pay * pay;
+    }
+    return {mean, std::sqrt(square - mean * mean)};
+}
+
+std::pair<double, int> hitChiSquare(const HitCounts& counts, long long games, int picks) {
+    std::vector<std::pair<double, long long>> groups;  // expected, observed
+    double expected = 0.0;
+    long long observed = 0;
+    for (int h = picks; h >= 0; --h) {
+        expected += static_cast<double>(games) * hitChance(picks, h);
+        observed += counts[static_cast<std::size_t>(h)];
+        if (expected >= 5.0) {
+            groups.emplace_back(expected, observed);
+            expected = 0.0;
+            observed = 0;
+        }
+    }
+    if (!groups.empty()) {
+        groups.back().first += expected;
+        groups.back().second += observed;
+    }
+    double sum = 0.0;
+    for (const auto& [e, o] : groups) {
+        sum += (static_cast<double>(o) - e) * (static_cast<double>(o) - e) / e;
+    }
+    return {sum, static_cast<int>(groups.size()) - 1};
+}
+
+NumberChances chooserChances(rules::RandomSource& random, int draws) {
+    NumberChances chances{};
+    for (int d = 0; d < draws; ++d) {
+        rules::NumberBoard board{};
+        for (int k = 0; k < kDrawn; ++k) {
+            const std::int16_t n = rules::nextDrawnNumber(board, random.next());
+            board[static_cast<std::size_t>(n)] = 1;
+            chances[static_cast<std::size_t>(n)] += 1.0;
+        }
+    }
+    for (double& c : chances) {
+        c /= draws;
+    }
+    return chances;
+}
+
+double numberChiSquare(const NumberCounts& counts, long long games, const NumberChances& chances) {
+    // Each game draws twenty numbers without replacement, so the counts are tied together: the
+    // sum of (O - E)^2 / (games p (1 - p)) times 79/80 is chi-square with 79 degrees of freedom.
+    double sum = 0.0;
+    for (int n = 1; n <= kNumbers; ++n) {
+        const double p = chances[static_cast<std::size_t>(n)];
+        const double expected = static_cast<double>(games) * p;
+        const double diff = static_cast<double>(counts[static_cast<std::size_t>(n)]) - expected;
+        sum += diff * diff / (expected * (1.0 - p));
+    }
+    return sum * (kNumbers - 1) / kNumbers;
+}
+
+}  // namespace gametest
