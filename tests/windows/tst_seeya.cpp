@@ -1,4 +1,5 @@
-// Tests that "See Ya !" ends the whole process at once with exit code 0 and a clean shutdown.
+// Tests that "See Ya !" and the main window's close box end the whole process at once, also in
+// the middle of a game, with exit code 0 and a clean shutdown.
 #include <QProcess>
 #include <QtTest>
 
@@ -37,18 +38,24 @@ Run runHelper(const QString& mode) {
 
 void TstSeeYa::endsTheProgram_data() {
     QTest::addColumn<QString>("mode");
-    QTest::newRow("exit window over the main window") << "exit-window";
+    QTest::addColumn<QString>("action");
+    QTest::newRow("exit window over the main window") << "exit-window" << "pressing See Ya !\n";
+    QTest::newRow("See Ya ! while the balls drop")
+        << "see-ya-during-game" << "pressing See Ya !\n";
+    QTest::newRow("close box while the balls drop")
+        << "close-box-during-game" << "closing the main window\n";
 }
 
 void TstSeeYa::endsTheProgram() {
     QFETCH(QString, mode);
+    QFETCH(QString, action);
     const Run run = runHelper(mode);
     QCOMPARE(run.status, QProcess::NormalExit);
     QVERIFY2(
         run.exitCode == 0,
         qPrintable(QStringLiteral("exit code %1, stderr:\n%2").arg(run.exitCode).arg(run.err)));
     // The press happened, and nothing ran after it.
-    QCOMPARE(run.out, QStringLiteral("pressing See Ya !\n"));
+    QCOMPARE(run.out, action);
     for (const char* report : {"Sanitizer", "runtime error", "the exit window was never exposed"}) {
         QVERIFY2(!run.err.contains(QLatin1String(report)), qPrintable(run.err));
     }

@@ -1,20 +1,24 @@
 // A small program for the subprocess tests: it opens the exit window in the way its mode names,
 // presses "See Ya !" once the event loop runs, and reports through its exit code.
 // Exit codes: whatever "See Ya !" ends the program with; 2 for an unknown mode; 3 when the
-// program was still running after the press.
+// program was still running after the press; 4 when a game that should be running was not.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "controls/fonts.h"
+#include "game/program.h"
 #include "windows/frm_exit.h"
 #include "windows/secondarywindows.h"
 
 namespace {
 constexpr int kUnknownMode = 2;
 constexpr int kStillRunning = 3;
+constexpr int kNoGameRunning = 4;
 
 // Presses "See Ya !" from inside the event loop, as the player would.
 void pressSeeYaWhenRunning(windows::Frm_Exit* exitWindow) {
@@ -38,12 +42,54 @@ int exitWindowOverPlainMain() {
     return QApplication::exec();
 }
 
+// Runs the whole program as main() does, with a quick-picked card; a game starts as soon as the
+// event loop runs, and `interrupt` acts one second later, while the game's balls drop and their
+// sounds play.
+int duringAGame(const std::function<void(game::FrmKeno&)>& interrupt) {
+    game::Program program;
+    game::FrmKeno& window = program.window();
+    window.show();
+    window.BtnQuik_Click();
+    QTimer::singleShot(0, &window, [&window] { window.BtnPlay_Click(); });
+    QTimer::singleShot(1000, &window, [&window, &interrupt] {
+        if (!window.gameRunning()) {
+            std::fputs("no game was running\n", stderr);
+            std::_Exit(kNoGameRunning);
+        }
+        interrupt(window);
+        QCoreApplication::exit(kStillRunning);
+    });
+    return QApplication::exec();
+}
+
+// Mode "see-ya-during-game": the exit window, opened before the game, pressed during it.
+int seeYaDuringAGame() {
+    return duringAGame([](game::FrmKeno& window) {
+        window.BtnExit_Click();
+        windows::Frm_Exit* exitWindow = window.secondaryWindows().exitConfirm();
+        std::fputs("pressing See Ya !\n", stdout);
+        std::fflush(stdout);
+        QTest::mouseClick(exitWindow->BtnBye, Qt::LeftButton);
+    });
+}
+
+// Mode "close-box-during-game": the main window's close box, during a game.
+int closeBoxDuringAGame() {
+    return duringAGame([](game::FrmKeno& window) {
+        std::fputs("closing the main window\n", stdout);
+        std::fflush(stdout);
+        window.close();
+    });
+}
+
 struct Mode {
     const char* name;
     int (*run)();
 };
 constexpr Mode kModes[] = {
     {"exit-window", exitWindowOverPlainMain},
+    {"see-ya-during-game", seeYaDuringAGame},
+    {"close-box-during-game", closeBoxDuringAGame},
 };
 }  // namespace
 
