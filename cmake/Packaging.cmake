@@ -48,7 +48,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35")
+# SDL2 is loaded by name when the first sound plays (sound/sdllibrary.cpp), so dpkg-shlibdeps
+# cannot see it: the package names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35, libsdl2-2.0-0 (>= 2.0.12)")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/vantry/vantry")
 set(CPACK_GENERATOR DEB)
 include(CPack)

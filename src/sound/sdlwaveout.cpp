@@ -1,16 +1,19 @@
 // SdlWaveOut: one SDL audio device fed from a callback, with the header flags of the wave device.
 #include "sound/sdlwaveout.h"
 
-#include <SDL.h>
+#include "sound/sdllibrary.h"
+
+#include <string_view>
+#include <utility>
 
 namespace sound {
 
 namespace {
 
-// The device's buffer lasts about this long. Every sound ends one to two buffers after its last
-// sample (see BufferFeed) and starts within one, so shorter buffers keep sounds tighter; but they
-// wake the audio thread more often and, on a busy machine, let the sound server run dry: 5 ms
-// buffers left audible gaps under load where 10 ms ones did not.
+// The device's buffer lasts about this long. A sound starts within one buffer after it was
+// written, so shorter buffers keep sounds tighter; but they wake the audio thread more often and,
+// on a busy machine, let the sound server run dry: 5 ms buffers left audible gaps under load
+// where 10 ms ones did not.
 constexpr Uint32 kBufferMilliseconds = 10;
 
 SDL_AudioFormat sdlFormat(SampleType type) {
@@ -49,19 +52,20 @@ bool sameOutput(const PcmWaveFormat& a, const PcmWaveFormat& b) {
 SdlWaveOut::SdlWaveOut(std::chrono::milliseconds idleTime) : idleTime_(idleTime) {}
 
 SdlWaveOut::~SdlWaveOut() {
+    SDL_AudioDeviceID device = 0;
     {
         const std::lock_guard lock(mutex_);
-        quitting_ = true;
+        device = std::exchange(device_, 0);
     }
-    idleChanged_.notify_all();
-    if (idleCloser_.joinable()) {
-        idleCloser_.join();
+    // First the device, so that no callback sets an alarm any more; then the alarms, which find
+    // no device, and whose idle close must end before SDL's audio does.
+    if (device != 0) {
+        sdl_->CloseAudioDevice(device);
     }
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-    }
+    heardAlarm_.reset();
+    idleAlarm_.reset();
     if (audioStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
@@ -87,14 +91,14 @@ MmResult SdlWaveOut::open(HWaveOut& handle, const PcmWaveFormat& format,
     }
     // A device that was unplugged or lost its server reports itself stopped: open a new one.
     if (device_ == 0 || !sameOutput(deviceFormat_, format) ||
-        SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+        sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
         if (const MmResult opened = openSdlDevice(format); opened != MmResult::NoError) {
             return opened;
         }
     }
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     onDone_ = std::move(onDone);
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
     lastHandle_ = lastHandle_ == UINT32_MAX ? 1 : lastHandle_ + 1;
     openHandle_ = lastHandle_;
     handle = openHandle_;
@@ -105,19 +109,30 @@ MmResult SdlWaveOut::startAudio() {
     if (audioStarted_) {
         return MmResult::NoError;
     }
+    const SdlLibrary* sdl = SdlLibrary::get();
+    if (sdl == nullptr) {
+        return MmResult::NoDriver;
+    }
+    sdl_ = sdl;
     // Otherwise SDL would catch SIGINT and SIGTERM, and Ctrl-C would no longer end the game.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return MmResult::NoDriver;
     }
     audioStarted_ = true;
-    idleCloser_ = std::thread(&SdlWaveOut::closeWhenIdle, this);
+    // SDL's dummy and disk drivers have no buffer of their own: after each call they wait as long
+    // as the buffer lasts, as if it played meanwhile.
+    const char* name = sdl_->GetCurrentAudioDriver();
+    const std::string_view driver = name != nullptr ? name : "";
+    playsAtHandOver_ = driver == "dummy" || driver == "disk";
+    idleAlarm_ = std::make_unique<Alarm>([this] { closeIfIdle(); });
+    heardAlarm_ = std::make_unique<Alarm>([this] { finishIfHeard(); });
     return MmResult::NoError;
 }
 
 MmResult SdlWaveOut::openSdlDevice(const PcmWaveFormat& format) {
     if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
+        sdl_->CloseAudioDevice(device_);
         device_ = 0;
     }
     SDL_AudioSpec wanted{};
@@ -130,7 +145,7 @@ MmResult SdlWaveOut::openSdlDevice(const PcmWaveFormat& format) {
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to whatever the hardware takes, so the callback always
     // receives buffers in the file's own format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
         return MmResult::Error;
     }
@@ -159,18 +174,19 @@ MmResult SdlWaveOut::write(HWaveOut handle, WaveHdr& header) {
     if ((header.dwFlags & WaveHdr::Prepared) == 0) {
         return MmResult::Unprepared;
     }
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     const bool busy = playing_ != nullptr;
     if (!busy) {
         header.dwFlags = (header.dwFlags & ~WaveHdr::Done) | WaveHdr::InQueue;
-        feed_.start(header.lpData, header.dwBufferLength, deviceFormat_.blockAlign());
+        feed_.start(header.lpData, header.dwBufferLength, deviceFormat_.blockAlign(),
+                    deviceFormat_.samplesPerSec(), playsAtHandOver_);
         playing_ = &header;
     }
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
     if (busy) {
         return MmResult::StillPlaying;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->PauseAudioDevice(device_, 0);
     return MmResult::NoError;
 }
 
@@ -179,9 +195,9 @@ MmResult SdlWaveOut::reset(HWaveOut handle) {
     if (!isOpen(handle)) {
         return MmResult::InvalidHandle;
     }
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     finishPlaying();
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
     return MmResult::NoError;
 }
 
@@ -202,55 +218,69 @@ MmResult SdlWaveOut::close(HWaveOut handle) {
     if (!isOpen(handle)) {
         return MmResult::InvalidHandle;
     }
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     const bool busy = playing_ != nullptr;
     if (!busy) {
         onDone_ = nullptr;
     }
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
     if (busy) {
         return MmResult::StillPlaying;
     }
-    SDL_PauseAudioDevice(device_, 1);
+    sdl_->PauseAudioDevice(device_, 1);
     openHandle_ = 0;
     idleSince_ = std::chrono::steady_clock::now();
-    idleChanged_.notify_all();
+    idleAlarm_->setAt(idleSince_ + idleTime_);
     return MmResult::NoError;
 }
 
 void SdlWaveOut::shutdownNow() {
     shutDown_ = true;
-    // Only the idle closer can hold the lock now, and only while it closes a silent device.
-    const std::unique_lock lock(mutex_, std::try_to_lock);
-    if (lock.owns_lock() && device_ != 0) {
-        SDL_LockAudioDevice(device_);
+    // Only an alarm can hold the lock now, and only for a moment.
+    const std::lock_guard lock(mutex_);
+    if (device_ != 0) {
+        sdl_->LockAudioDevice(device_);
         finishPlaying();
-        SDL_UnlockAudioDevice(device_);
-        SDL_PauseAudioDevice(device_, 1);
+        sdl_->UnlockAudioDevice(device_);
+        sdl_->PauseAudioDevice(device_, 1);
     }
 }
 
-void SdlWaveOut::closeWhenIdle() {
-    std::unique_lock lock(mutex_);
-    while (!quitting_) {
-        if (device_ == 0 || openHandle_ != 0) {
-            idleChanged_.wait(lock);
-            continue;
+void SdlWaveOut::closeIfIdle() {
+    SDL_AudioDeviceID idle = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        if (device_ == 0 || openHandle_ != 0 ||
+            std::chrono::steady_clock::now() < idleSince_ + idleTime_) {
+            return;
         }
-        const auto closeAt = idleSince_ + idleTime_;
-        if (std::chrono::steady_clock::now() < closeAt) {
-            idleChanged_.wait_until(lock, closeAt);
-            continue;
-        }
-        SDL_CloseAudioDevice(device_);
-        device_ = 0;
+        idle = std::exchange(device_, 0);
     }
+    // Closing drains the device, which a sound server can make last seconds; the window thread
+    // may open a new device meanwhile.
+    sdl_->CloseAudioDevice(idle);
+}
+
+void SdlWaveOut::finishIfHeard() {
+    const std::lock_guard lock(mutex_);
+    if (device_ == 0) {
+        return;
+    }
+    sdl_->LockAudioDevice(device_);
+    if (feed_.heardBy(BufferFeed::Clock::now())) {
+        finishPlaying();
+    }
+    sdl_->UnlockAudioDevice(device_);
 }
 
 void SDLCALL SdlWaveOut::fillBuffer(void* self, Uint8* stream, int length) {
     auto* out = static_cast<SdlWaveOut*>(self);
-    if (out->feed_.fill(stream, static_cast<std::size_t>(length), out->silence_)) {
+    const bool heardAtKnown = out->feed_.heardAt().has_value();
+    if (out->feed_.fill(stream, static_cast<std::size_t>(length), out->silence_,
+                        BufferFeed::Clock::now())) {
         out->finishPlaying();
+    } else if (!heardAtKnown && out->feed_.heardAt()) {
+        out->heardAlarm_->setAt(*out->feed_.heardAt());
     }
 }
 

@@ -1,7 +1,10 @@
 // WaveSound: LoadWave and PlayWave step by step, each failure with its own message.
 #include "sound/wavesound.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "sound/rifffile.h"
@@ -19,6 +22,19 @@ constexpr const char* kWaveError = "Wave Error";
 // hold the game: the wait gives up this long after the sound should have ended, which leaves
 // ample room for a slow server to start.
 constexpr std::chrono::seconds kHeardMargin{3};
+
+// Memory comes from the kernel in 4 KiB pages, each costing a fault when first written: for a
+// sound of tens of megabytes, far more than reading the file. Asks for 2 MiB pages instead over
+// the whole ones inside new, untouched storage; smaller buffers are left as they are.
+void preferHugePages(std::uint8_t* data, std::size_t bytes) {
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
+    if (first < end) {
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    }
+}
 
 // Marks the module busy for as long as it lives.
 class BusyScope {
@@ -95,9 +111,17 @@ bool WaveSound::readWave(RiffFile& file) {
     }
     // Sized by the bytes really present, never by the declared size alone: a file of a few bytes
     // may declare 4 GiB of data.
-    WaveData.assign(
-        static_cast<std::size_t>(std::min<std::uint64_t>(chunk.cksize, file.readable())), 0);
+    const auto bytes =
+        static_cast<std::size_t>(std::min<std::uint64_t>(chunk.cksize, file.readable()));
+    if (WaveData.capacity() < bytes) {
+        WaveBytes().swap(WaveData);
+        WaveData.reserve(bytes);
+        preferHugePages(WaveData.data(), bytes);
+    }
+    // Earlier contents are discarded: the read overwrites the bytes, and what it leaves is zeroed.
+    WaveData.resize(bytes);
     const std::int64_t n = file.read(WaveData);
+    std::fill(WaveData.begin() + std::max<std::int64_t>(n, 0), WaveData.end(), std::uint8_t{0});
     if (n <= 0) {
         tell("Couldn't read wave data.", kRiffFileError);
         return false;

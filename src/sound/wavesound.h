@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sound/defaultinitallocator.h"
 #include "sound/pcmwaveformat.h"
 #include "sound/soundui.h"
 #include "sound/wavehdr.h"
@@ -18,6 +19,9 @@ class RiffFile;
 // failure is reported in a message box through the SoundUi; nothing is raised to the caller.
 class WaveSound {
 public:
+    // The samples' bytes; growing it leaves the new bytes for the read to write.
+    using WaveBytes = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
+
     WaveSound(WaveOut& device, SoundUi& ui);
 
     // Reads the file's format and samples. "c:\windows\NAME.wav" names one of the game's sounds
@@ -28,7 +32,7 @@ public:
     void PlayWave();
 
     // The loaded sound, for tests.
-    const std::vector<std::uint8_t>& waveData() const { return WaveData; }
+    const WaveBytes& waveData() const { return WaveData; }
     const PcmWaveFormat& waveFormat() const { return WaveFormat; }
     const WaveHdr& waveHeader() const { return WaveHeader; }
 
@@ -40,7 +44,7 @@ private:
 
     WaveOut& device_;
     SoundUi& ui_;
-    std::vector<std::uint8_t> WaveData;
+    WaveBytes WaveData;
     HWaveOut WaveOutHandle = 0;
     PcmWaveFormat WaveFormat;
     WaveHdr WaveHeader;

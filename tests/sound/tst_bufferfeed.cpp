@@ -1,10 +1,11 @@
-// Tests of BufferFeed: whole frames only, silence after the samples, and the call that says heard.
+// Tests of BufferFeed: whole frames only, silence after the samples, and when they are heard.
 #include <QtTest>
 
 #include "sound/bufferfeed.h"
 #include "wavbytes.h"
 
 using sound::BufferFeed;
+using namespace std::chrono_literals;
 
 class TstBufferFeed : public QObject {
     Q_OBJECT
@@ -20,60 +21,100 @@ void TstBufferFeed::feed_data() {
     QTest::addColumn<int>("frameBytes");
     QTest::addColumn<int>("bufferBytes");
     QTest::addColumn<int>("playedBytes");
-    QTest::addColumn<int>("heardOnCall");
+    QTest::addColumn<bool>("atHandOver");  // the device plays a buffer from the call that fills it
+    QTest::addColumn<int>("lastCall");     // the call that hands over the last sample
+    QTest::addColumn<int>("lastFrames");   // the frames of samples in it
+    QTest::addColumn<int>("heardOnCall");  // the first call at or after the heard moment
 
-    // The buffer holding the last sample, one whole buffer of silence, then the call that says
-    // heard.
-    QTest::newRow("ends inside a buffer") << 1000 << 2 << 256 << 1000 << 4 + 2;
-    QTest::newRow("ends with a buffer") << 1024 << 2 << 256 << 1024 << 4 + 2;
-    QTest::newRow("one sample") << 2 << 2 << 256 << 2 << 1 + 2;
-    QTest::newRow("partial last frame dropped") << 1003 << 4 << 256 << 1000 << 4 + 2;
-    QTest::newRow("less than a frame") << 3 << 4 << 256 << 0 << 0 + 2;
-    QTest::newRow("zero frame size plays nothing") << 100 << 0 << 256 << 0 << 0 + 2;
+    // At 1000 frames a second, calls a buffer apart: a buffer of 128 frames lasts 128 ms. The
+    // last buffer plays from the call after it and is heard its own frames later, which the
+    // second call after it has passed.
+    QTest::newRow("ends inside a buffer") << 1000 << 2 << 256 << 1000 << false << 4 << 116 << 6;
+    QTest::newRow("ends with a buffer") << 1024 << 2 << 256 << 1024 << false << 4 << 128 << 6;
+    QTest::newRow("one sample") << 2 << 2 << 256 << 2 << false << 1 << 1 << 3;
+    QTest::newRow("partial last frame dropped")
+        << 1003 << 4 << 256 << 1000 << false << 4 << 58 << 6;
+    // Nothing to play: heard at the call after the first, which hands over no sample.
+    QTest::newRow("less than a frame") << 3 << 4 << 256 << 0 << false << 1 << 0 << 2;
+    QTest::newRow("zero frame size plays nothing") << 100 << 0 << 256 << 0 << false << 1 << 0 << 2;
+    // A device that plays a buffer from the call that fills it hears the last one a call sooner.
+    QTest::newRow("at hand-over, ends inside a buffer")
+        << 1000 << 2 << 256 << 1000 << true << 4 << 116 << 5;
+    QTest::newRow("at hand-over, ends with a buffer")
+        << 1024 << 2 << 256 << 1024 << true << 4 << 128 << 5;
+    QTest::newRow("at hand-over, nothing to play") << 3 << 4 << 256 << 0 << true << 1 << 0 << 1;
 }
 
+// Played once with fill() alone, as a device without a clock of its own would, and once with
+// heardBy() asked just before and at the heard moment, as the SDL device's alarm does.
 void TstBufferFeed::feed() {
     QFETCH(int, bytes);
     QFETCH(int, frameBytes);
     QFETCH(int, bufferBytes);
     QFETCH(int, playedBytes);
+    QFETCH(bool, atHandOver);
+    QFETCH(int, lastCall);
+    QFETCH(int, lastFrames);
     QFETCH(int, heardOnCall);
     const QByteArray samples = soundtest::pattern(bytes);
     const std::uint8_t silence = 0x80;
-    BufferFeed feed;
-    feed.start(reinterpret_cast<const std::uint8_t*>(samples.constData()),
-               static_cast<std::size_t>(bytes), static_cast<std::size_t>(frameBytes));
+    const auto interval =
+        std::chrono::milliseconds(frameBytes == 0 ? 10 : bufferBytes / frameBytes);
+    const auto callAt = [interval](int call) {
+        return BufferFeed::Clock::time_point{} + call * interval;
+    };
 
-    QByteArray out;
-    int heardAt = 0;
-    for (int call = 1; call <= heardOnCall + 2; ++call) {
-        QByteArray buffer(bufferBytes, '\0');
-        if (feed.fill(reinterpret_cast<std::uint8_t*>(buffer.data()), buffer.size(), silence)) {
-            QCOMPARE(heardAt, 0);
-            heardAt = call;
+    const int playsFrom = atHandOver ? lastCall : lastCall + 1;  // the last buffer's first call
+    for (const bool askHeardBy : {false, true}) {
+        BufferFeed feed;
+        feed.start(reinterpret_cast<const std::uint8_t*>(samples.constData()),
+                   static_cast<std::size_t>(bytes), static_cast<std::size_t>(frameBytes), 1000,
+                   atHandOver);
+        QByteArray out;
+        int heardAt = 0;
+        for (int call = 1; call <= heardOnCall + 2; ++call) {
+            QByteArray buffer(bufferBytes, '\0');
+            const bool heard = feed.fill(reinterpret_cast<std::uint8_t*>(buffer.data()),
+                                         buffer.size(), silence, callAt(call));
+            out += buffer;
+            QCOMPARE(feed.heardAt().has_value(), call >= playsFrom);
+            if (call == playsFrom) {
+                const auto expected = callAt(call) + std::chrono::milliseconds(lastFrames);
+                QCOMPARE(feed.heardAt()->time_since_epoch(), expected.time_since_epoch());
+                if (askHeardBy && !heard) {
+                    QVERIFY(!feed.heardBy(expected - 1ns));
+                    QVERIFY(feed.heardBy(expected));
+                    heardAt = call;
+                }
+            }
+            if (heard) {
+                QCOMPARE(heardAt, 0);
+                heardAt = call;
+            }
         }
-        out += buffer;
+        QCOMPARE(heardAt, askHeardBy ? std::min(playsFrom, heardOnCall) : heardOnCall);
+        QVERIFY(!feed.active());
+        QVERIFY(!feed.heardBy(callAt(heardOnCall + 10)));
+        QCOMPARE(out.left(playedBytes), samples.left(playedBytes));
+        QCOMPARE(out.mid(playedBytes),
+                 QByteArray(out.size() - playedBytes, static_cast<char>(silence)));
     }
-
-    QCOMPARE(heardAt, heardOnCall);
-    QVERIFY(!feed.active());
-    QCOMPARE(out.left(playedBytes), samples.left(playedBytes));
-    QCOMPARE(out.mid(playedBytes),
-             QByteArray(out.size() - playedBytes, static_cast<char>(silence)));
 }
 
 // A feed stopped before its end (a reset) hands over silence and never reports heard.
 void TstBufferFeed::stoppedFeedStaysSilent() {
     const QByteArray samples = soundtest::pattern(1000);
     BufferFeed feed;
-    feed.start(reinterpret_cast<const std::uint8_t*>(samples.constData()), 1000, 1);
+    feed.start(reinterpret_cast<const std::uint8_t*>(samples.constData()), 1000, 1, 1000, false);
     std::uint8_t buffer[64];
-    QVERIFY(!feed.fill(buffer, sizeof buffer, 0));
+    const BufferFeed::Clock::time_point start{};
+    QVERIFY(!feed.fill(buffer, sizeof buffer, 0, start));
     feed.stop();
     for (int call = 0; call < 40; ++call) {
-        QVERIFY(!feed.fill(buffer, sizeof buffer, 0));
+        QVERIFY(!feed.fill(buffer, sizeof buffer, 0, start + call * 1s));
         QCOMPARE(std::count(std::begin(buffer), std::end(buffer), 0), 64);
     }
+    QVERIFY(!feed.heardBy(start + 1h));
 }
 
 QTEST_APPLESS_MAIN(TstBufferFeed)

@@ -1,0 +1,130 @@
+// callbench: the time per call of the game's busiest procedures, with Google Benchmark, on the
+// real main window (shown on the offscreen platform unless a display is given).
+#include <benchmark/benchmark.h>
+#include <QApplication>
+
+#include <memory>
+
+#include "controls/fonts.h"
+#include "game/frmkeno.h"
+#include "game/qtsoundui.h"
+#include "game/rules/clockrandomsource.h"
+#include "game/rules/numberchooser.h"
+#include "rowreporter.h"
+#include "sound/sdlwaveout.h"
+#include "sound/wavesound.h"
+#include "tablerow.h"
+
+namespace {
+
+// The window as the program builds it; its sound device is never opened here.
+struct Table {
+    rules::ClockRandomSource random;
+    sound::SdlWaveOut device;
+    game::QtSoundUi ui;
+    sound::WaveSound sound{device, ui};
+    game::FrmKeno window{random, sound};
+};
+
+std::unique_ptr<Table> table;
+
+// Every pick count in turn, so that every call shows other rows and amounts.
+void displayPay(benchmark::State& state) {
+    std::int16_t count = 2;
+    for (auto _ : state) {
+        table->window.DisplayPay(count);
+        count = count == 10 ? 2 : static_cast<std::int16_t>(count + 1);
+    }
+}
+
+// Two cards of ten in turn, so that every call repaints twenty cells in another look.
+void cleartable(benchmark::State& state) {
+    game::FrmKeno& window = table->window;
+    bool first = true;
+    for (auto _ : state) {
+        for (int n = 1; n <= 20; ++n) {
+            window.PickBoard[n] = (n <= 10) == first ? 1 : 0;
+        }
+        window.cleartable();
+        first = !first;
+    }
+}
+
+// The draw of a game: a clear board, a reseed and twenty distinct numbers.
+void drawOfTwenty(benchmark::State& state) {
+    for (auto _ : state) {
+        rules::NumberBoard board{};
+        table->random.reseed();
+        for (int k = 1; k <= 20; ++k) {
+            board[rules::nextDrawnNumber(board, table->random.next())] = 1;
+        }
+        benchmark::DoNotOptimize(board);
+    }
+}
+
+// The choice of a quick pick alone: a reseed and ten distinct numbers.
+void quickPickNumbers(benchmark::State& state) {
+    for (auto _ : state) {
+        rules::NumberBoard board{};
+        table->random.reseed();
+        for (int k = 1; k <= 10; ++k) {
+            board[rules::nextQuickPick(board, table->random.next())] = 1;
+        }
+        benchmark::DoNotOptimize(board);
+    }
+}
+
+// The whole quick-pick button: the choice, 90 cell paints, the count and the pay table.
+void quickPickButton(benchmark::State& state) {
+    for (auto _ : state) {
+        table->window.BtnQuik_Click();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    controls::installFontSubstitutes();
+    table = std::make_unique<Table>();
+    table->window.show();
+    QApplication::processEvents();
+
+    struct Entry {
+        const char* id;
+        const char* name;
+        void (*function)(benchmark::State&);
+        const char* figure;
+    };
+    const Entry entries[] = {
+        {"7a", "DisplayPay", displayPay, "DisplayPay(2..10 in turn)"},
+        {"7b", "cleartable", cleartable, "cleartable (20 of 80 cells change look)"},
+        {"7c", "drawOfTwenty", drawOfTwenty, "one draw of twenty (reseed + 20 numbers)"},
+        {"7d", "quickPickNumbers", quickPickNumbers, "one quick pick, the ten numbers alone"},
+        {"7e", "quickPickButton", quickPickButton, "one quick pick, BtnQuik_Click whole"},
+    };
+    for (const Entry& entry : entries) {
+        benchmark::RegisterBenchmark(entry.name, entry.function);
+    }
+    benchmark::Initialize(&argc, argv);
+    bench::RowReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    for (const Entry& entry : entries) {
+        const auto found = reporter.nanosecondsPerCall().find(entry.name);
+        const double ns = found == reporter.nanosecondsPerCall().end() ? 0 : found->second;
+        bench::printRow(
+            {entry.id, entry.figure,
+             ns >= 1e4 ? bench::format("%.1f us", ns / 1e3) : bench::format("%.0f ns", ns), "-",
+             "per call", "-", std::nullopt});
+    }
+    bench::printNote(
+        "7: Google Benchmark (bench/callbench.cpp), real time per call on the shown main window; "
+        "the paints only mark widgets for the next frame, which is not included.");
+    table.reset();
+    return 0;
+}

@@ -1,0 +1,216 @@
+// gamebench: whole games through the real main window and real sounds: the processor share of a
+// game, the processor share while idle with the banner running, and a game's wall time against
+// the summed length of the sounds it played, on SDL's dummy driver and on a PulseAudio null sink.
+//
+// Three games are played, always with the draw 1 to 20: one that wins nothing (20 ball sounds),
+// one small win (the change sound) and one big win (the chunk sound). The sound device is opened
+// once before them, as the game's first ball does, and that first open is reported apart.
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "controls/fonts.h"
+#include "controls/messagebox.h"
+#include "game/frmkeno.h"
+#include "game/qtsoundui.h"
+#include "game/rules/scriptedrandom.h"
+#include "meteredwaveout.h"
+#include "procstats.h"
+#include "sound/sdlwaveout.h"
+#include "sound/wavesound.h"
+#include "tablerow.h"
+
+namespace {
+
+using bench::format;
+
+constexpr int kIdleMs = 10000;
+constexpr int kSettleMs = 1000;
+
+struct Card {
+    const char* name;
+    std::vector<std::int16_t> picks;
+};
+
+// With the draw 1 to 20: no hit, two hits of two, eight hits of eight.
+const std::vector<Card> kCards = {
+    {"no win", {61, 62}},
+    {"small win", {1, 2}},
+    {"big win", {1, 2, 3, 4, 5, 6, 7, 8}},
+};
+
+// Values that make every game draw 1, 2, ..., 20 in that order.
+std::vector<double> drawsOfOneToTwenty(std::size_t games) {
+    std::vector<double> values;
+    for (std::size_t game = 0; game < games; ++game) {
+        for (int n = 1; n <= 20; ++n) {
+            values.push_back((n - 0.5) / 80);
+        }
+    }
+    return values;
+}
+
+void runEventLoop(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The processor share of one core that the whole process used while its event loop ran idle.
+double idleShare(int milliseconds) {
+    const double cpu = bench::cpuSeconds();
+    const double wall = bench::monotonicSeconds();
+    runEventLoop(milliseconds);
+    return (bench::cpuSeconds() - cpu) / (bench::monotonicSeconds() - wall);
+}
+
+struct Figures {
+    double firstSoundMs = 0;  // the first sound's LoadWave + PlayWave, the device's open included
+    double firstSoundLengthMs = 0;
+    double wall = 0;   // seconds, all games
+    double cpu = 0;    // seconds, all games
+    double sound = 0;  // seconds of sound played, all games
+    int sounds = 0;
+    std::vector<double> gameRatios;
+    double idleAfterStart = 0;
+    double idleAfterGames = 0;
+    int messages = 0;
+};
+
+// The main window as the program builds it, with SDL on the driver set in SDL_AUDIODRIVER and a
+// meter between the sound module and the device.
+Figures playGames() {
+    Figures figures;
+    controls::MessageRecorder messages;
+    sound::SdlWaveOut device;
+    bench::MeteredWaveOut meter(device);
+    game::QtSoundUi ui;
+    sound::WaveSound sound(meter, ui);
+    rules::ScriptedRandom random(drawsOfOneToTwenty(kCards.size()));
+    game::FrmKeno window(random, sound);
+    window.showMaximized();
+    runEventLoop(kSettleMs);
+    figures.idleAfterStart = idleShare(kIdleMs);
+
+    const double first = bench::monotonicSeconds();
+    if (sound.LoadWave("c:\\windows\\Balldrop.wav")) {
+        sound.PlayWave();
+    }
+    figures.firstSoundMs = 1e3 * (bench::monotonicSeconds() - first);
+    figures.firstSoundLengthMs = 1e3 * std::chrono::duration<double>(meter.played()).count();
+
+    for (const Card& card : kCards) {
+        window.BtnWCard_Click();
+        for (const std::int16_t pick : card.picks) {
+            window.BtnPick_Click(pick);
+        }
+        runEventLoop(100);
+        meter.reset();
+        const double cpu = bench::cpuSeconds();
+        const double wall = bench::monotonicSeconds();
+        window.BtnPlay_Click();
+        const double gameWall = bench::monotonicSeconds() - wall;
+        const double played = std::chrono::duration<double>(meter.played()).count();
+        figures.cpu += bench::cpuSeconds() - cpu;
+        figures.wall += gameWall;
+        figures.sound += played;
+        figures.sounds += meter.sounds();
+        figures.gameRatios.push_back(gameWall / played);
+    }
+    figures.idleAfterGames = idleShare(kIdleMs);
+    figures.messages = static_cast<int>(messages.messages().size());
+    return figures;
+}
+
+std::string ratios(const Figures& figures) {
+    std::string text;
+    for (std::size_t i = 0; i < figures.gameRatios.size(); ++i) {
+        text += format("%s%s %.3f", i == 0 ? "" : ", ", kCards[i].name, figures.gameRatios[i]);
+    }
+    return text;
+}
+
+void printSoundRows(const char* id, const char* where, const Figures& figures, double goal) {
+    const double ratio = figures.wall / figures.sound;
+    bench::printRow({id, format("game wall time / summed sound length, %s", where),
+                     format("%.2f s wall", figures.wall),
+                     format("%.2f s of sound (%d sounds)", figures.sound, figures.sounds),
+                     format("%.3fx", ratio), format("<= %.2fx", goal), ratio <= goal});
+    bench::printNote(
+        format("5 (%s): per game: %s; the first sound, device open included: "
+               "%.0f ms for %.0f ms of sound; message boxes: %d",
+               where, ratios(figures).c_str(), figures.firstSoundMs, figures.firstSoundLengthMs,
+               figures.messages));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    controls::installFontSubstitutes();
+    QTemporaryDir dir;
+    // The game's own sounds, beside the executable, not a player's.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.path()));
+
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    const Figures dummy = playGames();
+    const double share = dummy.cpu / dummy.wall;
+    bench::printRow({"3", "processor time during a game (3 games, SDL dummy)",
+                     format("%.3f s processor", dummy.cpu), format("%.2f s wall", dummy.wall),
+                     format("%.2f %%", 100 * share), "<= 3 %", share <= 0.03});
+    bench::printRow({"4a", "processor time idle, banner running, 10 s after start-up",
+                     format("%.3f s processor", dummy.idleAfterStart * kIdleMs / 1000),
+                     format("%d s wall", kIdleMs / 1000),
+                     format("%.3f %%", 100 * dummy.idleAfterStart), "<= 0.5 %",
+                     dummy.idleAfterStart <= 0.005});
+    bench::printRow({"4b", "the same, the 10 s right after a game (SDL dummy)",
+                     format("%.3f s processor", dummy.idleAfterGames * kIdleMs / 1000),
+                     format("%d s wall", kIdleMs / 1000),
+                     format("%.3f %%", 100 * dummy.idleAfterGames), "<= 0.5 %",
+                     dummy.idleAfterGames <= 0.005});
+    printSoundRows("5a", "SDL dummy", dummy, 1.05);
+    bench::printNote(
+        "3-5: bench/gamebench.cpp builds the main window as the program does, on the display it is "
+        "given, with SDL's own device behind a meter that adds up the length of every buffer "
+        "written; three games with the draw 1 to 20: no win, a small win (change.wav), a big win "
+        "(chunk.wav). Processor time is the whole process's (all threads, SDL's audio thread "
+        "included, getrusage); a game's wall time runs from the call of BtnPlay_Click to its "
+        "return. 4a is measured 1 s after start-up, 4b right after the third game, while the "
+        "idle sound device is still open (it closes after 1 s without sound).");
+    bench::printNote(
+        "5: SDL's dummy driver waits a whole number of milliseconds per buffer (11 ms for "
+        "11.6 ms of sound), so it plays 5 % fast and a long sound can end before its length.");
+
+    QProcess start;
+    start.start(QStringLiteral(VANTRY_PULSE_SCRIPT), {QStringLiteral("start"), dir.path()});
+    if (!start.waitForFinished(30000) || start.exitCode() != 0) {
+        bench::printRow({"5b", "game wall time / summed sound length, PulseAudio null sink",
+                         "no PulseAudio", "-", "-", "<= 1.10x", std::nullopt});
+        return 0;
+    }
+    qputenv("PULSE_SERVER", start.readAllStandardOutput().trimmed());
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    const Figures pulse = playGames();
+    printSoundRows("5b", "PulseAudio null sink", pulse, 1.10);
+    bench::printRow({"3b", "processor time during a game (3 games, PulseAudio)",
+                     format("%.3f s processor", pulse.cpu), format("%.2f s wall", pulse.wall),
+                     format("%.2f %%", 100 * pulse.cpu / pulse.wall), "-", std::nullopt});
+    bench::printRow({"4c", "idle, the 10 s right after a game (PulseAudio)",
+                     format("%.3f s processor", pulse.idleAfterGames * kIdleMs / 1000),
+                     format("%d s wall", kIdleMs / 1000),
+                     format("%.3f %%", 100 * pulse.idleAfterGames), "<= 0.5 %",
+                     pulse.idleAfterGames <= 0.005});
+    QProcess::execute(QStringLiteral(VANTRY_PULSE_SCRIPT), {QStringLiteral("stop"), dir.path()});
+    return 0;
+}

@@ -1,0 +1,17 @@
+// median: the middle value, or the mean of the two middle values.
+#include "stats.h"
+
+#include <algorithm>
+
+namespace bench {
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+}  // namespace bench

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (release preset) and prints one table: every figure beside its reference,
+# measured in this run, with its goal, followed by a note on how each was measured. Nothing is
+# asserted; the exit status is non-zero only when a benchmark could not be built or run.
+#
+# usage: scripts/bench.sh
+# Start-up and whole games run on a private Xvfb display with a window manager
+# (scripts/xvfb-session.sh), the PulseAudio figures on a private null sink
+# (scripts/pulse-null-sink.sh). Takes about three minutes.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --preset release >/dev/null || exit 1
+cmake --build build -j "$(nproc)" --target vantry_bench >/dev/null || {
+  echo "bench: the build failed; run: cmake --build build --target vantry_bench" >&2
+  exit 1
+}
+
+out=$(mktemp -d "${TMPDIR:-/tmp}/vantry-bench.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+status=0
+run() {
+  local name=$1
+  shift
+  echo "bench: ${name}..." >&2
+  "$@" >>"$out/rows" 2>>"$out/log" || { echo "bench: ${name} failed (see below)" >&2; status=1; }
+}
+run "start-up and memory (figures 1-2), games, idle and sound pacing (3-5)" \
+  scripts/xvfb-session.sh --timeout 900 -- \
+  bash -c 'build/bench/vantry_startbench && build/bench/vantry_gamebench'
+run "LoadWave against cat (6)" build/bench/vantry_loadbench
+run "per-call times (7)" env QT_QPA_PLATFORM=offscreen build/bench/vantry_callbench
+
+# One table, in the order of the figures, then the notes.
+{
+  printf 'row\t#\tfigure\tVantry\treference\tresult\tgoal\tverdict\n'
+  grep '^row' "$out/rows" | sort -t$'\t' -k2,2V
+} | awk -F'\t' '
+  { for (i = 2; i <= NF; ++i) { cell[NR, i] = $i; if (length($i) > w[i]) w[i] = length($i) } n = NR; f = NF }
+  END {
+    for (r = 1; r <= n; ++r) {
+      line = "|"
+      for (i = 2; i <= f; ++i) line = line sprintf(" %-*s |", w[i], cell[r, i])
+      print line
+      if (r == 1) {
+        line = "|"
+        for (i = 2; i <= f; ++i) { dash = sprintf("%*s", w[i] + 2, ""); gsub(/ /, "-", dash); line = line dash "|" }
+        print line
+      }
+    }
+  }'
+echo
+grep '^note' "$out/rows" | cut -f2- | sed 's/^/- /'
+if ((status != 0)); then
+  echo
+  echo "Errors:"
+  grep -v 'XDG_RUNTIME_DIR not set' "$out/log"
+fi
+exit $status

@@ -1,0 +1,12 @@
+// SeededRandom: the game's conversion of 64 random bits into a value in [0, 1).
+#include "seededrandom.h"
+
+#include "game/rules/clockrandomsource.h"
+
+namespace monkey {
+
+double SeededRandom::next() {
+    return rules::ClockRandomSource::unitFromBits(engine_());
+}
+
+}  // namespace monkey
