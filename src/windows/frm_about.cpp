@@ -3,7 +3,7 @@
 
 #include "controls/shape.h"
 #include "controls/twips.h"
-#include "windows/controlspecs.h"
+#include "windows/controldesign.h"
 
 namespace windows {
 

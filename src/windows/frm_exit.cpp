@@ -5,7 +5,7 @@
 
 #include "controls/image.h"
 #include "controls/twips.h"
-#include "windows/controlspecs.h"
+#include "windows/controldesign.h"
 
 namespace windows {
 

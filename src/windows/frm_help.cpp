@@ -1,7 +1,7 @@
 // The instructions window's frame, its help texts and its return button.
 #include "windows/frm_help.h"
 
-#include "windows/controlspecs.h"
+#include "windows/controldesign.h"
 
 namespace windows {
 

@@ -1,7 +1,7 @@
 // The help menu's frame and its three buttons, one under the other.
 #include "windows/frmhelpmnu.h"
 
-#include "windows/controlspecs.h"
+#include "windows/controldesign.h"
 
 namespace windows {
 

@@ -1,5 +1,5 @@
 // Labels and command buttons placed in twips with their captions, colours and fonts.
-#include "windows/controlspecs.h"
+#include "windows/controldesign.h"
 
 #include <QPushButton>
 
