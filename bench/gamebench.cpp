@@ -3,8 +3,10 @@
 // the summed length of the sounds it played, on SDL's dummy driver and on a PulseAudio null sink.
 //
 // Three games are played, always with the draw 1 to 20: one that wins nothing (20 ball sounds),
-// one small win (the change sound) and one big win (the chunk sound). The sound device is opened
-// once before them, as the game's first ball does, and that first open is reported apart.
+// one small win (the change sound) and one big win (the chunk sound), three rounds of them. The
+// sound device is opened once before them, as the game's first ball does, and that first open is
+// reported apart. A shared machine disturbs processor times from one game to the next, so the
+// processor share is the median of the games'.
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include "procstats.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
+#include "stats.h"
 #include "tablerow.h"
 
 namespace {
@@ -32,6 +35,7 @@ namespace {
 using bench::format;
 
 constexpr int kIdleMs = 10000;
+constexpr int kRounds = 3;
 constexpr int kSettleMs = 1000;
 
 struct Card {
@@ -78,7 +82,8 @@ struct Figures {
     double cpu = 0;    // seconds, all games
     double sound = 0;  // seconds of sound played, all games
     int sounds = 0;
-    std::vector<double> gameRatios;
+    std::vector<double> gameRatios;  // by card, the median of the rounds
+    std::vector<double> cpuShares;   // every game's
     double idleAfterStart = 0;
     double idleAfterGames = 0;
     int messages = 0;
@@ -93,7 +98,7 @@ Figures playGames() {
     bench::MeteredWaveOut meter(device);
     game::QtSoundUi ui;
     sound::WaveSound sound(meter, ui);
-    rules::ScriptedRandom random(drawsOfOneToTwenty(kCards.size()));
+    rules::ScriptedRandom random(drawsOfOneToTwenty(kRounds * kCards.size()));
     game::FrmKeno window(random, sound);
     window.showMaximized();
     runEventLoop(kSettleMs);
@@ -106,23 +111,31 @@ Figures playGames() {
     figures.firstSoundMs = 1e3 * (bench::monotonicSeconds() - first);
     figures.firstSoundLengthMs = 1e3 * std::chrono::duration<double>(meter.played()).count();
 
-    for (const Card& card : kCards) {
-        window.BtnWCard_Click();
-        for (const std::int16_t pick : card.picks) {
-            window.BtnPick_Click(pick);
+    std::vector<std::vector<double>> ratios(kCards.size());
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t c = 0; c < kCards.size(); ++c) {
+            window.BtnWCard_Click();
+            for (const std::int16_t pick : kCards[c].picks) {
+                window.BtnPick_Click(pick);
+            }
+            runEventLoop(100);
+            meter.reset();
+            const double cpu = bench::cpuSeconds();
+            const double wall = bench::monotonicSeconds();
+            window.BtnPlay_Click();
+            const double gameWall = bench::monotonicSeconds() - wall;
+            const double gameCpu = bench::cpuSeconds() - cpu;
+            const double played = std::chrono::duration<double>(meter.played()).count();
+            figures.cpu += gameCpu;
+            figures.wall += gameWall;
+            figures.sound += played;
+            figures.sounds += meter.sounds();
+            figures.cpuShares.push_back(gameCpu / gameWall);
+            ratios[c].push_back(gameWall / played);
         }
-        runEventLoop(100);
-        meter.reset();
-        const double cpu = bench::cpuSeconds();
-        const double wall = bench::monotonicSeconds();
-        window.BtnPlay_Click();
-        const double gameWall = bench::monotonicSeconds() - wall;
-        const double played = std::chrono::duration<double>(meter.played()).count();
-        figures.cpu += bench::cpuSeconds() - cpu;
-        figures.wall += gameWall;
-        figures.sound += played;
-        figures.sounds += meter.sounds();
-        figures.gameRatios.push_back(gameWall / played);
+    }
+    for (const std::vector<double>& card : ratios) {
+        figures.gameRatios.push_back(bench::median(card));
     }
     figures.idleAfterGames = idleShare(kIdleMs);
     figures.messages = static_cast<int>(messages.messages().size());
@@ -144,10 +157,10 @@ void printSoundRows(const char* id, const char* where, const Figures& figures, d
                      format("%.2f s of sound (%d sounds)", figures.sound, figures.sounds),
                      format("%.3fx", ratio), format("<= %.2fx", goal), ratio <= goal});
     bench::printNote(
-        format("5 (%s): per game: %s; the first sound, device open included: "
+        format("5 (%s): per game, median of %d: %s; the first sound, device open included: "
                "%.0f ms for %.0f ms of sound; message boxes: %d",
-               where, ratios(figures).c_str(), figures.firstSoundMs, figures.firstSoundLengthMs,
-               figures.messages));
+               where, kRounds, ratios(figures).c_str(), figures.firstSoundMs,
+               figures.firstSoundLengthMs, figures.messages));
 }
 
 }  // namespace
@@ -165,10 +178,12 @@ int main(int argc, char** argv) {
 
     qputenv("SDL_AUDIODRIVER", "dummy");
     const Figures dummy = playGames();
-    const double share = dummy.cpu / dummy.wall;
-    bench::printRow({"3", "processor time during a game (3 games, SDL dummy)",
-                     format("%.3f s processor", dummy.cpu), format("%.2f s wall", dummy.wall),
-                     format("%.2f %%", 100 * share), "<= 3 %", share <= 0.03});
+    const double share = bench::median(dummy.cpuShares);
+    bench::printRow(
+        {"3",
+         format("processor time during a game (median of %zu, SDL dummy)", dummy.cpuShares.size()),
+         format("%.3f s processor", dummy.cpu), format("%.2f s wall", dummy.wall),
+         format("%.2f %%", 100 * share), "<= 3 %", share <= 0.03});
     bench::printRow({"4a", "processor time idle, banner running, 10 s after start-up",
                      format("%.3f s processor", dummy.idleAfterStart * kIdleMs / 1000),
                      format("%d s wall", kIdleMs / 1000),
@@ -183,10 +198,11 @@ int main(int argc, char** argv) {
     bench::printNote(
         "3-5: bench/gamebench.cpp builds the main window as the program does, on the display it is "
         "given, with SDL's own device behind a meter that adds up the length of every buffer "
-        "written; three games with the draw 1 to 20: no win, a small win (change.wav), a big win "
-        "(chunk.wav). Processor time is the whole process's (all threads, SDL's audio thread "
+        "written; three rounds of three games with the draw 1 to 20: no win, a small win "
+        "(change.wav), a big win (chunk.wav). Processor time is the whole process's (all threads, "
+        "SDL's audio thread "
         "included, getrusage); a game's wall time runs from the call of BtnPlay_Click to its "
-        "return. 4a is measured 1 s after start-up, 4b right after the third game, while the "
+        "return. 4a is measured 1 s after start-up, 4b right after the last game, while the "
         "idle sound device is still open (it closes after 1 s without sound).");
     bench::printNote(
         "5: SDL's dummy driver waits a whole number of milliseconds per buffer (11 ms for "
@@ -203,9 +219,11 @@ int main(int argc, char** argv) {
     qputenv("SDL_AUDIODRIVER", "pulseaudio");
     const Figures pulse = playGames();
     printSoundRows("5b", "PulseAudio null sink", pulse, 1.10);
-    bench::printRow({"3b", "processor time during a game (3 games, PulseAudio)",
-                     format("%.3f s processor", pulse.cpu), format("%.2f s wall", pulse.wall),
-                     format("%.2f %%", 100 * pulse.cpu / pulse.wall), "-", std::nullopt});
+    bench::printRow(
+        {"3b",
+         format("processor time during a game (median of %zu, PulseAudio)", pulse.cpuShares.size()),
+         format("%.3f s processor", pulse.cpu), format("%.2f s wall", pulse.wall),
+         format("%.2f %%", 100 * bench::median(pulse.cpuShares)), "-", std::nullopt});
     bench::printRow({"4c", "idle, the 10 s right after a game (PulseAudio)",
                      format("%.3f s processor", pulse.idleAfterGames * kIdleMs / 1000),
                      format("%d s wall", kIdleMs / 1000),

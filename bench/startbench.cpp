@@ -1,8 +1,9 @@
 // startbench: start-up time to the first painted frame and the peak resident memory after
-// start-up, of the game's launcher against a bare Qt window, each started anew many times.
+// start-up, of the game's launcher against a bare Qt window (and one with a single label), each
+// started anew many times.
 //
 // Runs on whatever display it is given (scripts/bench.sh gives it Xvfb with a window manager).
-// The two programs take turns, so that a busy spell of the machine hits both alike.
+// The programs take turns, so that a busy spell of the machine hits all alike.
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -23,9 +24,11 @@ struct Start {
     double peakKib = 0;
 };
 
-// One start of `program`; false when it did not report a first frame.
-bool startOnce(const std::string& program, Start& start) {
-    const bench::ChildResult child = bench::runChild({program, "{start}"}, kTimeLimitSeconds);
+// One start of a program given with its arguments; false when it did not report a first frame.
+bool startOnce(const std::vector<std::string>& program, Start& start) {
+    std::vector<std::string> arguments = {program.front(), "{start}"};
+    arguments.insert(arguments.end(), program.begin() + 1, program.end());
+    const bench::ChildResult child = bench::runChild(arguments, kTimeLimitSeconds);
     std::istringstream output(child.output);
     std::string word;
     while (output >> word) {
@@ -33,8 +36,9 @@ bool startOnce(const std::string& program, Start& start) {
             return true;
         }
     }
-    std::fprintf(stderr, "startbench: %s gave no first frame (exit %d%s): %s\n", program.c_str(),
-                 child.exitCode, child.timedOut ? ", timed out" : "", child.output.c_str());
+    std::fprintf(stderr, "startbench: %s gave no first frame (exit %d%s): %s\n",
+                 program.front().c_str(), child.exitCode, child.timedOut ? ", timed out" : "",
+                 child.output.c_str());
     return false;
 }
 
@@ -60,18 +64,22 @@ std::string listed(const std::vector<double>& values, double scale) {
 
 int main() {
     const std::string dir = bench::ownDirectory();
-    const std::string programs[2] = {dir + "/vantry_kenostart", dir + "/vantry_barewindow"};
-    Series series[2];
+    // The game, the bare window, the bare window with one label.
+    const std::vector<std::string> programs[3] = {{dir + "/vantry_kenostart"},
+                                                  {dir + "/vantry_barewindow"},
+                                                  {dir + "/vantry_barewindow", "text"}};
+    constexpr int kPrograms = 3;
+    Series series[kPrograms];
     // One unmeasured start each fills the page cache and the font caches.
     Start start;
-    for (const std::string& program : programs) {
+    for (const std::vector<std::string>& program : programs) {
         if (!startOnce(program, start)) {
             return 1;
         }
     }
     for (int run = 0; run < kRuns; ++run) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const int which = (run + turn) % 2;
+        for (int turn = 0; turn < kPrograms; ++turn) {
+            const int which = (run + turn) % kPrograms;
             if (!startOnce(programs[which], start)) {
                 return 1;
             }
@@ -81,32 +89,47 @@ int main() {
         }
     }
 
-    const double gameMs = 1e3 * bench::median(series[0].seconds);
-    const double bareMs = 1e3 * bench::median(series[1].seconds);
-    const double ratio = gameMs / bareMs;
+    const auto medianOf = [&series](int which, auto Series::*values, double scale) {
+        return scale * bench::median(series[which].*values);
+    };
+    const double gameMs = medianOf(0, &Series::seconds, 1e3);
+    const double bareMs = medianOf(1, &Series::seconds, 1e3);
+    const double textMs = medianOf(2, &Series::seconds, 1e3);
     bench::printRow({"1", bench::format("start-up to first painted frame (median of %d)", kRuns),
                      bench::format("%.0f ms", gameMs), bench::format("%.0f ms bare", bareMs),
-                     bench::format("%.2fx", ratio), "<= 1.3x", ratio <= 1.3});
-    const double gameCpuMs = 1e3 * bench::median(series[0].cpuSeconds);
-    const double bareCpuMs = 1e3 * bench::median(series[1].cpuSeconds);
-    bench::printRow({"1b", "processor time to the first painted frame",
-                     bench::format("%.0f ms", gameCpuMs), bench::format("%.0f ms bare", bareCpuMs),
+                     bench::format("%.2fx", gameMs / bareMs), "<= 1.3x", gameMs / bareMs <= 1.3});
+    bench::printRow({"1b", "the same, against a bare window with one label",
+                     bench::format("%.0f ms", gameMs), bench::format("%.0f ms bare+label", textMs),
+                     bench::format("%.2fx", gameMs / textMs), "-", std::nullopt});
+    const double gameCpuMs = medianOf(0, &Series::cpuSeconds, 1e3);
+    const double bareCpuMs = medianOf(1, &Series::cpuSeconds, 1e3);
+    const double textCpuMs = medianOf(2, &Series::cpuSeconds, 1e3);
+    bench::printRow({"1c", "processor time to the first painted frame",
+                     bench::format("%.0f ms", gameCpuMs),
+                     bench::format("%.0f ms bare, %.0f ms bare+label", bareCpuMs, textCpuMs),
                      bench::format("%.2fx", gameCpuMs / bareCpuMs), "-", std::nullopt});
-    const double gameMib = bench::median(series[0].peakKib) / 1024;
-    const double bareMib = bench::median(series[1].peakKib) / 1024;
-    const double memoryRatio = gameMib / bareMib;
+    const double gameMib = medianOf(0, &Series::peakKib, 1.0 / 1024);
+    const double bareMib = medianOf(1, &Series::peakKib, 1.0 / 1024);
+    const double textMib = medianOf(2, &Series::peakKib, 1.0 / 1024);
     bench::printRow({"2", "peak resident memory after start-up", bench::format("%.1f MiB", gameMib),
-                     bench::format("%.1f MiB bare", bareMib), bench::format("%.2fx", memoryRatio),
-                     "<= 1.3x", memoryRatio <= 1.3});
+                     bench::format("%.1f MiB bare", bareMib),
+                     bench::format("%.2fx", gameMib / bareMib), "<= 1.3x",
+                     gameMib / bareMib <= 1.3});
+    bench::printRow({"2b", "the same, against a bare window with one label",
+                     bench::format("%.1f MiB", gameMib),
+                     bench::format("%.1f MiB bare+label", textMib),
+                     bench::format("%.2fx", gameMib / textMib), "-", std::nullopt});
     bench::printNote(bench::format(
-        "1-2: bench/kenostart.cpp repeats src/app/main.cpp line for line (same core library) with "
+        "1-2: bench/kenostart.cpp starts the game as src/app/main.cpp does (game::Program) with "
         "an event filter on the main window; bench/barewindow.cpp shows a bare QWidget the same "
-        "way. Each is started %d times as a new process, taking turns; the clock runs from just "
-        "before posix_spawn to the event round after the window's first paint event (frame "
-        "flushed to the X server); 1b is the process's own processor time then, which a busy "
-        "machine disturbs less; memory is VmHWM 0.5 s later. Medians.",
+        "way, and for 1b and 2b one holding a single QLabel, whose first text brings in Qt's "
+        "font database and a face. Each is started %d times as a new process, in turn; the "
+        "clock runs from just before posix_spawn to the event round after the window's first "
+        "paint event (the frame flushed to the X server); 1c is the process's own processor "
+        "time then; memory is VmHWM 0.5 s later. Medians.",
         kRuns));
-    bench::printNote("1: every start, game (ms): " + listed(series[0].seconds, 1e3) +
-                     "; bare: " + listed(series[1].seconds, 1e3));
+    bench::printNote("1: every start (ms), game: " + listed(series[0].seconds, 1e3) +
+                     "; bare: " + listed(series[1].seconds, 1e3) +
+                     "; bare+label: " + listed(series[2].seconds, 1e3));
     return 0;
 }

@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantry.Vantry"));
 
     game::Program program;
-    program.window().showMaximized();
+    program.show();
     return app.exec();
 }

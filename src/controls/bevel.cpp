@@ -16,14 +16,18 @@ QRect drawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int width,
     }
     const QColor& topLeft = bevel == Bevel::Raised ? kHighlight : shadow;
     const QColor& bottomRight = bevel == Bevel::Raised ? shadow : kHighlight;
+    // Each ring is four one-pixel lines, filled as rectangles: the bottom and right ones last,
+    // so that they own the corners they share with the top and left ones. (Filling is much
+    // cheaper than stroking, and the board paints 80 of these bevels twice.)
+    const auto line = [&painter](int x1, int y1, int x2, int y2, const QColor& color) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), color);
+    };
     QRect r = rect;
     for (int i = 0; i < width; ++i) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-        painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-        painter.setPen(bottomRight);
-        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        line(r.left(), r.top(), r.right() - 1, r.top(), topLeft);
+        line(r.left(), r.top(), r.left(), r.bottom() - 1, topLeft);
+        line(r.left(), r.bottom(), r.right(), r.bottom(), bottomRight);
+        line(r.right(), r.top(), r.right(), r.bottom(), bottomRight);
         r.adjust(1, 1, -1, -1);
     }
     return r;

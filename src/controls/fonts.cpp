@@ -4,6 +4,9 @@
 #include "controls/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QSet>
+#include <QWidget>
 
 namespace controls {
 
@@ -35,6 +38,19 @@ QString substituteFamily(const QString& family) {
         }
     }
     return family;
+}
+
+void loadFontsOf(const QWidget& window) {
+    QSet<QFont> fonts{window.font()};
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isVisibleTo(&window)) {
+            fonts.insert(control->font());
+        }
+    }
+    for (const QFont& font : fonts) {
+        // Asking for a metric loads the face and keeps it in the window thread's font cache.
+        QFontMetrics(font).height();
+    }
 }
 
 QFont makeFont(const FontSpec& spec) {

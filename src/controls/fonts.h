@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace controls {
 
 // Registers the stand-in for every face the windows name that Debian does not ship.
@@ -22,5 +24,10 @@ QFont makeFont(const FontSpec& spec);
 
 // The face a named family is drawn with: itself when installed, else its stand-in.
 QString substituteFamily(const QString& family);
+
+// Loads the face of every font that a window and its shown controls use, so that its first paint
+// finds them ready. Meant for the moment right after show(), while the window system maps the
+// window and the program would otherwise wait.
+void loadFontsOf(const QWidget& window);
 
 }  // namespace controls

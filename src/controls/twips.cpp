@@ -11,24 +11,33 @@ namespace {
 constexpr const char* kTwipsProperty = "vantryTwips";
 constexpr const char* kOverhangProperty = "vantryOverhang";
 
-void apply(QWidget* control) {
-    const QRect twips = twipsGeometry(control);
+int pixelsAt(int twips, int dpi) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
+}
+
+// Sets the pixel geometry of a control from its twips rectangle. Called for every step of a
+// ball's drop, so the DPI is asked for once and the properties are read once.
+void apply(QWidget* control, const QRect& twips) {
     const int overhang = control->property(kOverhangProperty).toInt();
-    control->setGeometry(twipsToPixels(twips.x(), control) - overhang,
-                         twipsToPixels(twips.y(), control) - overhang,
-                         twipsToPixels(twips.width(), control) + 2 * overhang,
-                         twipsToPixels(twips.height(), control) + 2 * overhang);
+    const int dpi = control->logicalDpiX();
+    const auto pixels = [dpi](int value) { return pixelsAt(value, dpi); };
+    control->setGeometry(pixels(twips.x()) - overhang, pixels(twips.y()) - overhang,
+                         pixels(twips.width()) + 2 * overhang,
+                         pixels(twips.height()) + 2 * overhang);
+}
+
+void setTwips(QWidget* control, const QRect& twips) {
+    control->setProperty(kTwipsProperty, twips);
+    apply(control, twips);
 }
 }  // namespace
 
 int twipsToPixels(int twips, const QWidget* widget) {
-    const int dpi = widget->logicalDpiX();
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
+    return pixelsAt(twips, widget->logicalDpiX());
 }
 
 void setTwipsGeometry(QWidget* control, int left, int top, int width, int height) {
-    control->setProperty(kTwipsProperty, QRect(left, top, width, height));
-    apply(control);
+    setTwips(control, QRect(left, top, width, height));
 }
 
 QRect twipsGeometry(const QWidget* control) { return control->property(kTwipsProperty).toRect(); }
@@ -36,20 +45,20 @@ QRect twipsGeometry(const QWidget* control) { return control->property(kTwipsPro
 void setTwipsLeft(QWidget* control, int left) {
     QRect twips = twipsGeometry(control);
     twips.moveLeft(left);
-    setTwipsGeometry(control, twips.x(), twips.y(), twips.width(), twips.height());
+    setTwips(control, twips);
 }
 
 void setTwipsTop(QWidget* control, int top) {
     QRect twips = twipsGeometry(control);
     twips.moveTop(top);
-    setTwipsGeometry(control, twips.x(), twips.y(), twips.width(), twips.height());
+    setTwips(control, twips);
 }
 
-void restoreTwipsGeometry(QWidget* control) { apply(control); }
+void restoreTwipsGeometry(QWidget* control) { apply(control, twipsGeometry(control)); }
 
 void setOverhang(QWidget* control, int pixels) {
     control->setProperty(kOverhangProperty, pixels);
-    apply(control);
+    apply(control, twipsGeometry(control));
 }
 
 }  // namespace controls

@@ -2,6 +2,7 @@
 #include "game/ballfall.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/twips.h"
@@ -14,11 +15,9 @@ constexpr double kLongestFallTwips = 6120.0;
 }  // namespace
 
 BallFall::BallFall() {
-    animation_.setStartValue(0.0);
-    animation_.setEndValue(1.0);
-    animation_.setEasingCurve(QEasingCurve::InQuad);
-    QObject::connect(&animation_, &QVariantAnimation::valueChanged,
-                     [this](const QVariant& value) { moveTo(value.toDouble()); });
+    frames_.setInterval(kFrameMs);
+    frames_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frames_, &QTimer::timeout, [this] { showFrame(); });
 }
 
 void BallFall::start(QWidget* ball, QWidget* label) {
@@ -28,9 +27,21 @@ void BallFall::start(QWidget* ball, QWidget* label) {
     ballSlot_ = ball->pos();
     labelSlot_ = label->pos();
     const double fall = controls::twipsGeometry(ball).y() / kLongestFallTwips;
-    animation_.setDuration(static_cast<int>(kLongestFallMs * std::sqrt(std::max(fall, 0.0))));
+    durationMs_ = static_cast<int>(kLongestFallMs * std::sqrt(std::max(fall, 0.0)));
     moveTo(0.0);
-    animation_.start();
+    clock_.start();
+    frames_.start();
+}
+
+void BallFall::showFrame() {
+    const double time = durationMs_ > 0 ? static_cast<double>(clock_.elapsed()) / durationMs_ : 1.0;
+    if (time >= 1.0) {
+        frames_.stop();
+        moveTo(1.0);
+        return;
+    }
+    // Distance grows with the square of the time, as for a dropped body.
+    moveTo(time * time);
 }
 
 void BallFall::moveTo(double progress) {
@@ -44,7 +55,7 @@ void BallFall::moveTo(double progress) {
 }
 
 void BallFall::finish() {
-    animation_.stop();
+    frames_.stop();
     if (!ball_.isNull()) {
         controls::restoreTwipsGeometry(ball_);
     }

@@ -1,9 +1,10 @@
 // BallFall: the picture of a ball falling into its slot, shown while its sound plays.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
-#include <QVariantAnimation>
+#include <QTimer>
 
 class QWidget;
 
@@ -24,11 +25,18 @@ public:
     // The longest fall, from the top of the tray to the bottom row; shorter falls take the time
     // a falling body needs, the square root of the distance. It ends early in the ball's sound.
     static constexpr int kLongestFallMs = 180;
+    // Thirty frames a second. A fall is over within 180 ms, so even the longest shows six
+    // positions, enough for the eye to follow; every frame repaints part of the tray, and at
+    // sixty a second the falls alone took twice the processor time of the rest of a game.
+    static constexpr int kFrameMs = 33;
 
 private:
+    void showFrame();
     void moveTo(double progress);
 
-    QVariantAnimation animation_;
+    QTimer frames_;
+    QElapsedTimer clock_;
+    int durationMs_ = 0;
     QPointer<QWidget> ball_;
     QPointer<QWidget> label_;
     QPoint ballSlot_;

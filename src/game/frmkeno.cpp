@@ -2,7 +2,9 @@
 #include "game/frmkeno.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPushButton>
+#include <QTimer>
 
 #include "controls/command3d.h"
 #include "controls/endprogram.h"
@@ -26,6 +28,17 @@ using namespace rules;
 namespace {
 // The cursor picture's hot spot, the tip of its pointer.
 constexpr QPoint kCursorHotSpot(1, 1);
+
+// Every size of the window icon is decoded and sent to the window system, so the list stops at
+// 128 pixels, the largest a taskbar or window switcher shows; launchers and docks take larger
+// ones from the installed icon theme.
+QIcon gameIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/pictures/vantry-%1.png").arg(size));
+    }
+    return icon;
+}
 }  // namespace
 
 FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* parent)
@@ -36,11 +49,6 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* 
       sound_(sound),
       ballFall_(std::make_unique<BallFall>()) {
     setWindowTitle(QStringLiteral("Vantry 95"));
-    QIcon icon(QStringLiteral(":/pictures/vantry.png"));
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addFile(QStringLiteral(":/pictures/vantry-%1.png").arg(size));
-    }
-    setWindowIcon(icon);
     const QCursor ownCursor(QPixmap(QStringLiteral(":/pictures/cursor.png")), kCursorHotSpot.x(),
                             kCursorHotSpot.y());
     setCursor(ownCursor);
@@ -125,6 +133,16 @@ void FrmKeno::closeEvent(QCloseEvent* event) {
     // The close box ends the program at once, even in the middle of a game's sound wait.
     event->accept();
     controls::endProgram(0);
+}
+
+void FrmKeno::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The window icon is no part of the window's picture: it is decoded and handed to the window
+    // system once the first frame is out, so that the game shows up sooner.
+    if (!iconRequested_) {
+        iconRequested_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(gameIcon()); });
+    }
 }
 
 }  // namespace game

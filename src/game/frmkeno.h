@@ -118,6 +118,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildLayout();
@@ -133,6 +134,7 @@ private:
     std::unique_ptr<windows::SecondaryWindows> windows_;
     int gameDepth_ = 0;
     bool playHeld_ = false;
+    bool iconRequested_ = false;
 };
 
 }  // namespace game

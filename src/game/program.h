@@ -2,6 +2,8 @@
 // the benchmarks and tests that start the game exactly as main() does.
 #pragma once
 
+#include <thread>
+
 #include "game/frmkeno.h"
 #include "game/qtsoundui.h"
 #include "game/rules/clockrandomsource.h"
@@ -20,14 +22,22 @@ public:
     Program& operator=(const Program&) = delete;
 
     FrmKeno& window() { return window_; }
+    // Shows the main window maximized, as the game opens, and loads its fonts while the window
+    // system maps it.
+    void show();
 
 private:
-    // Installs the font stand-ins; declared first, since the window's fonts need them.
-    struct FontSubstitutes {
-        FontSubstitutes();
+    // Installs the font stand-ins, then reads the system's font list on a thread of its own.
+    // Declared first, since the window's fonts need both. Reading fontconfig's configuration and
+    // font list is a third of the start-up's work; left to the first paint it would come after
+    // the window is built and mapped, on the same thread, while here it runs meanwhile. The
+    // thread is joined when the program ends.
+    struct Fonts {
+        Fonts();
+        std::jthread listLoader;
     };
 
-    FontSubstitutes fonts_;
+    Fonts fonts_;
     rules::ClockRandomSource random_;
     sound::SdlWaveOut device_;
     QtSoundUi soundUi_;

@@ -1,4 +1,4 @@
-// The four secondary windows and what each of their buttons shows and hides.
+// The four secondary windows, built on first use, and what each of their buttons shows and hides.
 #include "windows/secondarywindows.h"
 
 #include <QPushButton>
@@ -11,6 +11,23 @@
 
 namespace windows {
 
+namespace {
+
+// Each connection is made in the window of its button, so it ends with that window.
+template <typename Handler>
+void onClick(QPushButton* button, Handler handler) {
+    QObject::connect(button, &QPushButton::clicked, button, handler);
+}
+
+template <typename Window>
+void hideIfBuilt(const std::unique_ptr<Window>& window) {
+    if (window) {
+        window->hide();
+    }
+}
+
+}  // namespace
+
 void showWindow(QWidget* window) {
     // A window the player minimised has no taskbar entry to bring it back, and show() leaves a
     // minimised window as it is: restore it first.
@@ -20,46 +37,58 @@ void showWindow(QWidget* window) {
     window->activateWindow();
 }
 
-SecondaryWindows::SecondaryWindows(QWidget* mainWindow)
-    : mainWindow_(mainWindow),
-      helpMenu_(std::make_unique<FrmHelpMnu>(mainWindow)),
-      instructions_(std::make_unique<FRm_Help>(mainWindow)),
-      about_(std::make_unique<Frm_About>(mainWindow)),
-      exitConfirm_(std::make_unique<Frm_Exit>(mainWindow)) {
-    connectButtons();
-}
+SecondaryWindows::SecondaryWindows(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
 SecondaryWindows::~SecondaryWindows() = default;
 
-void SecondaryWindows::connectButtons() {
-    // Each connection is made in the window of its button, so it ends with that window.
-    const auto onClick = [](QPushButton* button, auto handler) {
-        QObject::connect(button, &QPushButton::clicked, button, handler);
-    };
-    const auto hideHelpWindows = [this] {
-        instructions_->hide();
-        about_->hide();
-        helpMenu_->hide();
-    };
+FrmHelpMnu* SecondaryWindows::helpMenu() {
+    if (!helpMenu_) {
+        helpMenu_ = std::make_unique<FrmHelpMnu>(mainWindow_);
+        onClick(helpMenu_->BtnAbout, [this] {
+            showWindow(about());
+            helpMenu_->hide();
+        });
+        onClick(helpMenu_->BtnHelp, [this] {
+            showWindow(instructions());
+            helpMenu_->hide();
+        });
+        onClick(helpMenu_->Command3, [this] { hideHelpWindows(); });
+    }
+    return helpMenu_.get();
+}
 
-    onClick(helpMenu_->BtnAbout, [this] {
-        showWindow(about_.get());
-        helpMenu_->hide();
-    });
-    onClick(helpMenu_->BtnHelp, [this] {
-        showWindow(instructions_.get());
-        helpMenu_->hide();
-    });
-    onClick(helpMenu_->Command3, hideHelpWindows);
-    onClick(instructions_->Command1, hideHelpWindows);
-    onClick(about_->BtnReturnAbout, [this] {
-        about_->hide();
-        helpMenu_->hide();
-        instructions_->hide();
-        mainWindow_->show();
-    });
-    onClick(exitConfirm_->BtnBye, [] { controls::endProgram(0); });
-    onClick(exitConfirm_->BtnCancel, [this] { exitConfirm_->hide(); });
+FRm_Help* SecondaryWindows::instructions() {
+    if (!instructions_) {
+        instructions_ = std::make_unique<FRm_Help>(mainWindow_);
+        onClick(instructions_->Command1, [this] { hideHelpWindows(); });
+    }
+    return instructions_.get();
+}
+
+Frm_About* SecondaryWindows::about() {
+    if (!about_) {
+        about_ = std::make_unique<Frm_About>(mainWindow_);
+        onClick(about_->BtnReturnAbout, [this] {
+            hideHelpWindows();
+            mainWindow_->show();
+        });
+    }
+    return about_.get();
+}
+
+Frm_Exit* SecondaryWindows::exitConfirm() {
+    if (!exitConfirm_) {
+        exitConfirm_ = std::make_unique<Frm_Exit>(mainWindow_);
+        onClick(exitConfirm_->BtnBye, [] { controls::endProgram(0); });
+        onClick(exitConfirm_->BtnCancel, [this] { exitConfirm_->hide(); });
+    }
+    return exitConfirm_.get();
+}
+
+void SecondaryWindows::hideHelpWindows() {
+    hideIfBuilt(instructions_);
+    hideIfBuilt(about_);
+    hideIfBuilt(helpMenu_);
 }
 
 }  // namespace windows

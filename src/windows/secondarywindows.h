@@ -12,8 +12,10 @@ class FRm_Help;
 class Frm_About;
 class Frm_Exit;
 
-// Owns the four windows, created hidden and kept above `mainWindow`, and wires their buttons:
-// each button only shows and hides windows, except "See Ya !", which ends the program.
+// Owns the four windows, kept above `mainWindow`, and wires their buttons: each button only
+// shows and hides windows, except "See Ya !", which ends the program.
+// Each window is built, hidden, the first time it is asked for: many games never open one, and
+// building all four before the main window's first frame made the game slower to appear.
 // The main window must outlive this object; the main window holds it as a member.
 class SecondaryWindows {
 public:
@@ -22,13 +24,14 @@ public:
     SecondaryWindows(const SecondaryWindows&) = delete;
     SecondaryWindows& operator=(const SecondaryWindows&) = delete;
 
-    FrmHelpMnu* helpMenu() const { return helpMenu_.get(); }
-    FRm_Help* instructions() const { return instructions_.get(); }
-    Frm_About* about() const { return about_.get(); }
-    Frm_Exit* exitConfirm() const { return exitConfirm_.get(); }
+    FrmHelpMnu* helpMenu();
+    FRm_Help* instructions();
+    Frm_About* about();
+    Frm_Exit* exitConfirm();
 
 private:
-    void connectButtons();
+    // Hides the help menu, the instructions and the about window, those that were built.
+    void hideHelpWindows();
 
     QWidget* mainWindow_;
     std::unique_ptr<FrmHelpMnu> helpMenu_;

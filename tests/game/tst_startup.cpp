@@ -47,6 +47,7 @@ private Q_SLOTS:
     void ballsAreHiddenAndParked_data();
     void ballsAreHiddenAndParked();
     void noBallShowsOnScreen();
+    void windowIconAfterTheFirstFrame();
     void variables();
     void loadHandlerLeavesTheRestAsItIs();
 
@@ -157,6 +158,20 @@ void TstStartup::noBallShowsOnScreen() {
             QCOMPARE(pixelAt(shot, QPoint(x, y)), QColor(0, 0, 128));
         }
     }
+}
+
+// The icon is set once the first frame is out, with every size the taskbar may ask for.
+void TstStartup::windowIconAfterTheFirstFrame() {
+    (*keno_)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&**keno_));
+    QTRY_VERIFY((*keno_)->testAttribute(Qt::WA_SetWindowIcon));
+    QList<int> sizes;
+    for (const QSize& size : (*keno_)->windowIcon().availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        sizes << size.width();
+    }
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, QList<int>({16, 22, 24, 32, 48, 64, 128}));
 }
 
 void TstStartup::variables() {

@@ -33,7 +33,8 @@ private Q_SLOTS:
 void TstKenoWindows::helpTwiceShowsOneMenu() {
     testsupport::KenoWindow keno;
     keno->show();
-    QCOMPARE(countWindows<windows::FrmHelpMnu>(), qMakePair(1, 0));
+    // The menu is built when it is first shown.
+    QCOMPARE(countWindows<windows::FrmHelpMnu>(), qMakePair(0, 0));
     QTest::mouseClick(keno->BtnHelp, Qt::LeftButton);
     QTest::mouseClick(keno->BtnHelp, Qt::LeftButton);
     QCOMPARE(countWindows<windows::FrmHelpMnu>(), qMakePair(1, 1));
@@ -42,7 +43,7 @@ void TstKenoWindows::helpTwiceShowsOneMenu() {
 void TstKenoWindows::exitGameShowsTheExitWindow() {
     testsupport::KenoWindow keno;
     keno->show();
-    QCOMPARE(countWindows<windows::Frm_Exit>(), qMakePair(1, 0));
+    QCOMPARE(countWindows<windows::Frm_Exit>(), qMakePair(0, 0));
     QTest::mouseClick(keno->BtnExit, Qt::LeftButton);
     QCOMPARE(countWindows<windows::Frm_Exit>(), qMakePair(1, 1));
 
