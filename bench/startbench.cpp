@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 25;
 constexpr double kTimeLimitSeconds = 60;
 
 struct Start {

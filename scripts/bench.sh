@@ -6,7 +6,7 @@
 # usage: scripts/bench.sh
 # Start-up and whole games run on a private Xvfb display with a window manager
 # (scripts/xvfb-session.sh), the PulseAudio figures on a private null sink
-# (scripts/pulse-null-sink.sh). Takes about three minutes.
+# (scripts/pulse-null-sink.sh). Takes about four minutes.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
