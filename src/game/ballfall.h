@@ -27,7 +27,7 @@ public:
     static constexpr int kLongestFallMs = 180;
     // Thirty frames a second. A fall is over within 180 ms, so even the longest shows six
     // positions, enough for the eye to follow; every frame repaints part of the tray, and at
-    // sixty a second the falls alone took twice the processor time of the rest of a game.
+    // sixty a second the falls took more processor time than all the rest of a game.
     static constexpr int kFrameMs = 33;
 
 private:
