@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "controls/fonts.h"
+#include "environment.h"
 #include "game/frmkeno.h"
 #include "game/qtsoundui.h"
 #include "game/rules/clockrandomsource.h"
@@ -84,9 +85,7 @@ void quickPickButton(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::useOffscreenUnlessDisplayed();
     QApplication app(argc, argv);
     controls::installFontSubstitutes();
     table = std::make_unique<Table>();

@@ -9,7 +9,6 @@
 // processor share is the median of the games'.
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +19,7 @@
 
 #include "controls/fonts.h"
 #include "controls/messagebox.h"
+#include "environment.h"
 #include "game/frmkeno.h"
 #include "game/qtsoundui.h"
 #include "game/rules/scriptedrandom.h"
@@ -166,15 +166,11 @@ void printSoundRows(const char* id, const char* where, const Figures& figures, d
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::useOffscreenUnlessDisplayed();
     QApplication app(argc, argv);
     controls::installFontSubstitutes();
     QTemporaryDir dir;
-    // The game's own sounds, beside the executable, not a player's.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.path()));
+    bench::useOwnSounds(dir);
 
     qputenv("SDL_AUDIODRIVER", "dummy");
     const Figures dummy = playGames();

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "controls/messagebox.h"
+#include "environment.h"
 #include "game/qtsoundui.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
@@ -171,9 +172,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    // The game's own sounds, beside the executable, not a player's.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.path()));
+    bench::useOwnSounds(dir);
     const QString tone = writeTone(dir);
 
     qputenv("SDL_AUDIODRIVER", "dummy");

@@ -20,10 +20,9 @@ int pixelsAt(int twips, int dpi) {
 void apply(QWidget* control, const QRect& twips) {
     const int overhang = control->property(kOverhangProperty).toInt();
     const int dpi = control->logicalDpiX();
-    const auto pixels = [dpi](int value) { return pixelsAt(value, dpi); };
-    control->setGeometry(pixels(twips.x()) - overhang, pixels(twips.y()) - overhang,
-                         pixels(twips.width()) + 2 * overhang,
-                         pixels(twips.height()) + 2 * overhang);
+    control->setGeometry(pixelsAt(twips.x(), dpi) - overhang, pixelsAt(twips.y(), dpi) - overhang,
+                         pixelsAt(twips.width(), dpi) + 2 * overhang,
+                         pixelsAt(twips.height(), dpi) + 2 * overhang);
 }
 
 void setTwips(QWidget* control, const QRect& twips) {
@@ -40,7 +39,9 @@ void setTwipsGeometry(QWidget* control, int left, int top, int width, int height
     setTwips(control, QRect(left, top, width, height));
 }
 
-QRect twipsGeometry(const QWidget* control) { return control->property(kTwipsProperty).toRect(); }
+QRect twipsGeometry(const QWidget* control) {
+    return control->property(kTwipsProperty).toRect();
+}
 
 void setTwipsLeft(QWidget* control, int left) {
     QRect twips = twipsGeometry(control);
@@ -54,7 +55,9 @@ void setTwipsTop(QWidget* control, int top) {
     setTwips(control, twips);
 }
 
-void restoreTwipsGeometry(QWidget* control) { apply(control, twipsGeometry(control)); }
+void restoreTwipsGeometry(QWidget* control) {
+    apply(control, twipsGeometry(control));
+}
 
 void setOverhang(QWidget* control, int pixels) {
     control->setProperty(kOverhangProperty, pixels);
