@@ -57,7 +57,7 @@ void drawOfTwenty(benchmark::State& state) {
         rules::NumberBoard board{};
         table->random.reseed();
         for (int k = 1; k <= 20; ++k) {
-            board[rules::nextDrawnNumber(board, table->random.next())] = 1;
+            board[rules::nextDrawnNumber(board, table->random)] = 1;
         }
         benchmark::DoNotOptimize(board);
     }

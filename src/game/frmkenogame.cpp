@@ -73,7 +73,7 @@ void FrmKeno::playGame() {
     }
     random_.reseed();
     for (int k = 1; k <= 20; ++k) {
-        const std::int16_t n = nextDrawnNumber(DrawBoard, random_.next());
+        const std::int16_t n = nextDrawnNumber(DrawBoard, random_);
         DrawBoard[n] = 1;
         Label2[k]->setCaption(QString::number(n));
     }

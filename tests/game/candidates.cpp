@@ -1,4 +1,4 @@
-// Random values in the middle of the interval that gives each candidate.
+// Random values in the middle of the interval that gives each candidate or free number.
 #include "candidates.h"
 
 namespace gametest {
@@ -29,6 +29,10 @@ std::vector<double> quickValues(const QList<int>& numbers) {
         values.push_back(quickValue(n));
     }
     return values;
+}
+
+double freeValue(int position, int free) {
+    return (position - 0.5) / free;
 }
 
 }  // namespace gametest

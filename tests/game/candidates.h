@@ -1,4 +1,5 @@
-// The random values that make the draw and the quick pick try a given number first.
+// The random values that make the draw and the quick pick try a given number first, and the
+// draw's second value that takes a given free number.
 #pragma once
 
 #include <QList>
@@ -11,5 +12,7 @@ namespace gametest {
 std::vector<double> drawValues(const QList<int>& numbers);
 // The same for a quick pick, whose first candidate is that whole part minus 1: n from 1 to 79.
 std::vector<double> quickValues(const QList<int>& numbers);
+// The value that follows a taken draw candidate to take the position-th of `free` free numbers.
+double freeValue(int position, int free);
 
 }  // namespace gametest

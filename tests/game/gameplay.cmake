@@ -30,8 +30,9 @@ vantry_game_test(tst_quickpick)
 vantry_game_test(tst_trashcard)
 
 # The soak run: whole games headless through the real window, every game checked. CTest runs a
-# short one (shorter still under the sanitizers, which are there for memory faults, not figures);
-# `vantry-soak 100000` is the long run.
+# short one (shorter still under the sanitizers, which are there for memory faults, not figures)
+# with a fixed seed, so that its figures are the same at every run; `vantry-soak 100000` is the
+# long run, from a seed of the clock.
 add_executable(vantry-soak ${here}/soak.cpp ${here}/soakfigures.cpp ${here}/soakfigures.h)
 target_link_libraries(vantry-soak PRIVATE vantry_gametestsupport)
 vantry_warnings(vantry-soak)
@@ -41,7 +42,7 @@ if(VANTRY_SANITIZE)
 else()
   set(soak_games 2000)
 endif()
-add_test(NAME soak COMMAND vantry-soak ${soak_games})
+add_test(NAME soak COMMAND vantry-soak ${soak_games} 13)
 set_tests_properties(soak PROPERTIES
   LABELS soak
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -1,11 +1,13 @@
 // vantry-soak: plays many games headless through the real main window, checks every one, and
-// prints what the games returned per pick count and how evenly the numbers were drawn.
+// prints what the games returned per pick count and how evenly the numbers were drawn; it fails
+// when the draw breaks a promise of a fair draw (see kFairBound).
 //
 //   vantry-soak [games] [seed]     (defaults: 100000 games, a seed from the clock)
 //
-// The player's choices (card, bet) come from a generator seeded with `seed`; the draw and the
-// quick picks from the game's own clock-seeded source, as in play. Sounds are tiny files on the
-// recording device, heard the moment they are written. Exit code 1 when any check failed.
+// The player's choices (card, bet) come from a generator seeded with `seed`, the draw and the
+// quick picks from a second one seeded from it, so that a run can be replayed from its seed.
+// Sounds are tiny files on the recording device, heard the moment they are written. Exit code 1
+// when any check failed.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -23,10 +25,10 @@
 #include "controls/label.h"
 #include "controls/messagebox.h"
 #include "controls/panel3d.h"
-#include "game/rules/clockrandomsource.h"
 #include "game/rules/money.h"
 #include "game/rules/paytable.h"
 #include "gametable.h"
+#include "seededrandom.h"
 #include "soakfigures.h"
 #include "soundfolder.h"
 
@@ -42,6 +44,38 @@ using gametest::kNumbers;
 constexpr int kMaxReportedFailures = 20;
 constexpr long long kGiveUpAfterFailures = 1000;
 
+// The draw's stream is the soak's seed mixed with this constant, so that it shares no values
+// with the player's choices.
+constexpr std::uint64_t kDrawStream = 0x9E3779B97F4A7C15u;
+
+// Cards scored on every game's draw, whatever the player holds. A draw that favours numbers
+// beside those already drawn, or the top of the board, pays them far more than a fair draw does.
+struct FixedCard {
+    int first;
+    int last;
+    int picks() const { return last - first + 1; }
+};
+constexpr std::array<FixedCard, 2> kFixedCards{{{76, 80}, {71, 80}}};
+
+// A run fails when one of the fair draw's figures below is measured further than this many
+// standard errors from its exact value. The consecutive pairs, a sum of light-tailed counts, then
+// never fail a fair draw (their largest |z| in 5,000 simulated runs of 2,000 games: 4.1), and they
+// see the search that the draw replaced at every size (z above 13 at 300 games, above 40 at 2,000).
+// The cards' returns have heavy tails: a fair run of 300 or 2,000 games crosses the bound about
+// once in a thousand, always through a rare top prize (9 or 10 of 71 to 80). CTest therefore runs
+// the soak with a fixed seed.
+constexpr double kFairBound = 6.0;
+
+// One figure of the fair draw, measured over the games and exact, with the standard error of the
+// measured mean.
+struct FairMeasure {
+    QString name;
+    double measured;
+    double exact;
+    double error;
+    double z() const { return (measured - exact) / error; }
+};
+
 struct PickStats {
     long long games = 0;
     double bets = 0.0;
@@ -52,7 +86,8 @@ struct PickStats {
 
 class Soak {
 public:
-    Soak(long long games, std::uint64_t seed) : games_(games), player_(seed) {}
+    Soak(long long games, std::uint64_t seed)
+        : games_(games), player_(seed), random_(seed ^ kDrawStream), chooserRandom_(~seed) {}
 
     int run();
 
@@ -62,14 +97,17 @@ private:
     void chooseBet();
     void playOne();
     void checkGame(Money before, Money bet);
+    void scoreFairDraw(const std::set<int>& drawn);
     void fail(const QString& what);
-    void report(double seconds) const;
+    std::vector<FairMeasure> fairMeasures() const;
+    void report(double seconds);
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(player_); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(player_) < p; }
 
     long long games_;
     std::mt19937_64 player_;
-    rules::ClockRandomSource random_;
+    testsupport::SeededRandom random_;
+    testsupport::SeededRandom chooserRandom_;  // the chooser alone, for the report
     std::unique_ptr<gametest::GameTable> table_;
     Money expected_;  // 100 - the bets + the wins of this session
 
@@ -79,6 +117,8 @@ private:
     long long failures_ = 0;
     std::array<PickStats, 11> byPicks_{};
     gametest::NumberCounts drawnCount_{};
+    std::array<double, kFixedCards.size()> fixedCardWins_{};  // per dollar, summed over games
+    long long consecutivePairs_ = 0;
 };
 
 void Soak::newSession() {
@@ -235,6 +275,37 @@ void Soak::checkGame(Money before, Money bet) {
     for (const int n : drawn) {
         ++drawnCount_[static_cast<std::size_t>(n)];
     }
+    scoreFairDraw(drawn);
+}
+
+void Soak::scoreFairDraw(const std::set<int>& drawn) {
+    for (std::size_t c = 0; c < kFixedCards.size(); ++c) {
+        const FixedCard& card = kFixedCards[c];
+        const auto hits = std::count_if(drawn.begin(), drawn.end(), [&card](int n) {
+            return n >= card.first && n <= card.last;
+        });
+        fixedCardWins_[c] += gametest::payPerDollar(card.picks(), static_cast<int>(hits));
+    }
+    for (const int n : drawn) {
+        consecutivePairs_ += drawn.count(n + 1) == 1 ? 1 : 0;
+    }
+}
+
+std::vector<FairMeasure> Soak::fairMeasures() const {
+    std::vector<FairMeasure> measures;
+    const auto games = static_cast<double>(played_);
+    for (std::size_t c = 0; c < kFixedCards.size(); ++c) {
+        const FixedCard& card = kFixedCards[c];
+        const gametest::Moments exact = gametest::uniformPay(card.picks());
+        measures.push_back(
+            {QStringLiteral("Return of the card %1 to %2").arg(card.first).arg(card.last),
+             fixedCardWins_[c] / games, exact.mean, exact.sd / std::sqrt(games)});
+    }
+    const gametest::Moments pairs = gametest::uniformConsecutivePairs();
+    measures.push_back({QStringLiteral("Numbers n with n and n + 1 drawn, per game"),
+                        static_cast<double>(consecutivePairs_) / games, pairs.mean,
+                        pairs.sd / std::sqrt(games)});
+    return measures;
 }
 
 int Soak::run() {
@@ -249,11 +320,22 @@ int Soak::run() {
     for (const controls::ShownMessage& message : recorder.messages()) {
         fail(QStringLiteral("message box '%1' (%2)").arg(message.text, message.title));
     }
-    report(seconds);
+    if (played_ > 0) {
+        for (const FairMeasure& measure : fairMeasures()) {
+            if (std::abs(measure.z()) > kFairBound) {
+                fail(QStringLiteral("%1: %2 is %3 standard errors from a fair draw's %4")
+                         .arg(measure.name)
+                         .arg(measure.measured, 0, 'f', 4)
+                         .arg(measure.z(), 0, 'f', 1)
+                         .arg(measure.exact, 0, 'f', 4));
+            }
+        }
+        report(seconds);
+    }
     return failures_ == 0 ? 0 : 1;
 }
 
-void Soak::report(double seconds) const {
+void Soak::report(double seconds) {
     std::printf(
         "%lld games played, %lld presses refused, %lld sessions of $100.00, %lld failures\n",
         played_, refused_, sessions_, failures_);
@@ -270,7 +352,7 @@ void Soak::report(double seconds) const {
         if (s.games == 0) {
             continue;
         }
-        const gametest::UniformPay exact = gametest::uniformPay(picks);
+        const gametest::Moments exact = gametest::uniformPay(picks);
         const double measured = s.wins / s.bets;
         const double error = exact.sd * std::sqrt(s.betSquares) / s.bets;
         const auto [chi, df] = gametest::hitChiSquare(s.hits, s.games, picks);
@@ -279,13 +361,23 @@ void Soak::report(double seconds) const {
                     (measured - exact.mean) / error, chi, df);
     }
 
+    std::printf(
+        "\nWhat a fair draw promises, scored on every game's draw (a run fails past %.0f "
+        "standard errors)\n",
+        kFairBound);
+    std::printf(
+        "| Figure | Measured | Uniform draw, exact | Std. error | z |\n|---|---|---|---|---|\n");
+    for (const FairMeasure& m : fairMeasures()) {
+        std::printf("| %s | %.4f | %.4f | %.4f | %+.1f |\n", qPrintable(m.name), m.measured,
+                    m.exact, m.error, m.z());
+    }
+
     gametest::NumberChances quarter{};
     quarter.fill(0.25);
     // Twenty times as many draws as games, so that the chooser's own noise adds little to the
     // chi-square against it.
     const auto chooserDraws = static_cast<int>(std::min<long long>(20 * played_, 2'000'000));
-    rules::ClockRandomSource chooserRandom;
-    const auto chooser = gametest::chooserChances(chooserRandom, chooserDraws);
+    const auto chooser = gametest::chooserChances(chooserRandom_, chooserDraws);
     std::printf("\nHow often each number was drawn per game (uniform: 0.2500)\n");
     std::printf("| Number | Games | Chooser alone, %d draws |\n|---|---|---|\n", chooserDraws);
     for (int n = 1; n <= kNumbers; ++n) {
@@ -294,6 +386,11 @@ void Soak::report(double seconds) const {
                         static_cast<double>(played_),
                     chooser[static_cast<std::size_t>(n)]);
     }
+    const auto [fewest, most] = std::minmax_element(drawnCount_.begin() + 1, drawnCount_.end());
+    std::printf(
+        "\nLeast drawn: %td in %.4f of the games; most drawn: %td in %.4f\n",
+        fewest - drawnCount_.begin(), static_cast<double>(*fewest) / static_cast<double>(played_),
+        most - drawnCount_.begin(), static_cast<double>(*most) / static_cast<double>(played_));
     const double againstUniform = gametest::numberChiSquare(drawnCount_, played_, quarter);
     const double againstChooser = gametest::numberChiSquare(drawnCount_, played_, chooser);
     const double spread = std::sqrt(2.0 * (kNumbers - 1));

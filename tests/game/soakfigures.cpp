@@ -24,19 +24,28 @@ double binomial(int n, int k) {
     return result;
 }
 
+// The chance that m given numbers are all drawn: (20/80) (19/79) ... m factors.
+double allDrawn(int m) {
+    double chance = 1.0;
+    for (int i = 0; i < m; ++i) {
+        chance *= static_cast<double>(kDrawn - i) / (kNumbers - i);
+    }
+    return chance;
+}
+
+}  // namespace
+
 double payPerDollar(int picks, int hits) {
     using rules::operator""_usd;
     return rules::PayTable::creditedAmount(picks, hits, 1.00_usd).value_or(0.0);
 }
-
-}  // namespace
 
 double hitChance(int picks, int hits) {
     return binomial(picks, hits) * binomial(kNumbers - picks, kDrawn - hits) /
            binomial(kNumbers, kDrawn);
 }
 
-UniformPay uniformPay(int picks) {
+Moments uniformPay(int picks) {
     double mean = 0.0;
     double square = 0.0;
     for (int hits = 0; hits <= picks; ++hits) {
@@ -45,6 +54,19 @@ UniformPay uniformPay(int picks) {
         square += hitChance(picks, hits) * pay * pay;
     }
     return {mean, std::sqrt(square - mean * mean)};
+}
+
+Moments uniformConsecutivePairs() {
+    // The count is a sum of 79 indicators, one per pair (n, n + 1). Two pairs that share a number
+    // need three numbers drawn, two apart pairs four; the variance adds their covariances.
+    constexpr int kPairs = kNumbers - 1;
+    constexpr double kTouching = kPairs - 1;                            // (n, n+1), (n+1, n+2)
+    constexpr double kApart = kPairs * (kPairs - 1) / 2.0 - kTouching;  // no number shared
+    const double pair = allDrawn(2);
+    const double variance = kPairs * pair * (1.0 - pair) +
+                            2.0 * kTouching * (allDrawn(3) - pair * pair) +
+                            2.0 * kApart * (allDrawn(4) - pair * pair);
+    return {kPairs * pair, std::sqrt(variance)};
 }
 
 std::pair<double, int> hitChiSquare(const HitCounts& counts, long long games, int picks) {
@@ -76,7 +98,7 @@ NumberChances chooserChances(rules::RandomSource& random, int draws) {
     for (int d = 0; d < draws; ++d) {
         rules::NumberBoard board{};
         for (int k = 0; k < kDrawn; ++k) {
-            const std::int16_t n = rules::nextDrawnNumber(board, random.next());
+            const std::int16_t n = rules::nextDrawnNumber(board, random);
             board[static_cast<std::size_t>(n)] = 1;
             chances[static_cast<std::size_t>(n)] += 1.0;
         }

@@ -1,5 +1,5 @@
-// The figures of the soak run: what a uniform draw pays exactly, and the chi-squares that tell how
-// far the measured hits and drawn numbers are from their expected chances.
+// The figures of the soak run: what a uniform draw pays and how often it draws neighbours, exactly,
+// and the chi-squares that tell how far the measured hits and drawn numbers are from their chances.
 #pragma once
 
 #include <array>
@@ -19,12 +19,21 @@ using NumberChances = std::array<double, kNumbers + 1>;    // chance per game, 0
 // C(p, h) C(80 - p, 20 - h) / C(80, 20).
 double hitChance(int picks, int hits);
 
-// The mean and the spread of the win per dollar bet of p picks under a uniform draw.
-struct UniformPay {
+// A figure's mean and spread (standard deviation) per game under a uniform draw.
+struct Moments {
     double mean;
     double sd;
 };
-UniformPay uniformPay(int picks);
+
+// The win per dollar bet of p picks with h of them drawn.
+double payPerDollar(int picks, int hits);
+
+// The win per dollar bet of p picks under a uniform draw.
+Moments uniformPay(int picks);
+
+// How many numbers n of 1 to 79 have both n and n + 1 drawn in one game under a uniform draw:
+// mean 79 (20/80) (19/79) = 4.75.
+Moments uniformConsecutivePairs();
 
 // Chi-square of the hit counts of `games` games of p picks against hitChance, the rare high hit
 // counts pooled until each group expects at least five games; with its degrees of freedom.

@@ -374,40 +374,45 @@ void TstPlayGame::outOfMoneyBoardStillTakesPicks() {
     QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
 
+// A taken candidate takes the next scripted value, which counts among the free numbers in
+// ascending order: scripted as candidate 10 twice, then the value that takes the 10th of the 79
+// free numbers, the game draws 10 and then 11.
 void TstPlayGame::collisions_data() {
-    QTest::addColumn<QList<int>>("candidates");
+    QTest::addColumn<QList<double>>("values");
     QTest::addColumn<QList<int>>("drawn");
+    const auto script = [](const QList<int>& candidates, QList<double> then) {
+        const std::vector<double> first = drawValues(candidates);
+        return QList<double>(first.begin(), first.end()) + then;
+    };
     const QList<int> fill = range(21, 40);
-    QTest::newRow("taken candidate goes up")
-        << (QList<int>{10, 10, 10} + fill.mid(0, 17)) << (QList<int>{10, 11, 12} + fill.mid(0, 17));
-    QTest::newRow("80 taken goes on at 76")
-        << (QList<int>{80, 80} + fill.mid(0, 18)) << (QList<int>{80, 76} + fill.mid(0, 18));
-    QTest::newRow("75 taken tries 76")
-        << (QList<int>{75, 75} + fill.mid(0, 18)) << (QList<int>{75, 76} + fill.mid(0, 18));
-    QTest::newRow("79 and 80 taken go on at 76")
-        << (QList<int>{79, 80, 79} + fill.mid(0, 17)) << (QList<int>{79, 80, 76} + fill.mid(0, 17));
-    QTest::newRow("80, 76 and 77 taken go on at 78")
-        << (QList<int>{80, 76, 77, 80} + fill.mid(0, 16))
-        << (QList<int>{80, 76, 77, 78} + fill.mid(0, 16));
-    // With 76 to 80 all drawn the search cannot end up there: it counts down from 75.
-    QList<int> downFrom75 = {80, 76, 77, 78, 79};
-    for (int n = 75; n >= 61; --n) {
-        downFrom75 << n;
+    QTest::newRow("taken candidate, the 10th free number")
+        << script({10, 10}, {gametest::freeValue(10, 79)}) + script(fill.mid(0, 18), {})
+        << (QList<int>{10, 11} + fill.mid(0, 18));
+    QTest::newRow("80 taken, the lowest free number")
+        << script({80, 80}, {gametest::freeValue(1, 79)}) + script(fill.mid(0, 18), {})
+        << (QList<int>{80, 1} + fill.mid(0, 18));
+    QTest::newRow("75 and 76 taken, the 75th free number")
+        << script({75, 76, 75}, {gametest::freeValue(75, 78)}) + script(fill.mid(0, 17), {})
+        << (QList<int>{75, 76, 77} + fill.mid(0, 17));
+    QTest::newRow("two collisions in a row")
+        << script({30, 30}, {gametest::freeValue(29, 79)}) +
+               script({29}, {gametest::freeValue(28, 78)}) + script(range(41, 57), {})
+        << (QList<int>{30, 29, 28} + range(41, 57));
+    // A script that repeats its last value collides at every ball after the first, yet the draw
+    // ends with twenty numbers: from 80 the highest free number each time.
+    QList<int> downFrom80;
+    for (int n = 80; n >= 61; --n) {
+        downFrom80 << n;
     }
-    QTest::newRow("76 to 80 drawn, candidate 80") << QList<int>(20, 80) << downFrom75;
-    // A lower candidate still searches upward to 75 first.
-    QTest::newRow("76 to 80 drawn, candidate 70")
-        << (QList<int>(5, 80) + QList<int>(15, 70))
-        << QList<int>{80, 76, 77, 78, 79, 70, 71, 72, 73, 74,
-                      75, 69, 68, 67, 66, 65, 64, 63, 62, 61};
+    QTest::newRow("the same value for every ball") << script({80}, {}) << downFrom80;
 }
 
-// The twenty ball labels hold the numbers in the order drawn; all differ and none wraps to 1.
+// The twenty ball labels hold the numbers in the order drawn; all differ.
 void TstPlayGame::collisions() {
-    QFETCH(QList<int>, candidates);
+    QFETCH(QList<double>, values);
     QFETCH(QList<int>, drawn);
-    GameTable w(drawValues(candidates));
-    pick(w, {1, 2});
+    GameTable w(std::vector<double>(values.begin(), values.end()));
+    pick(w, {5, 6});  // drawn by no row
     w->BtnPlay_Click();
     QCOMPARE(ballNumbers(*w), asText(drawn));
     int marked = 0;

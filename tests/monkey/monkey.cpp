@@ -65,7 +65,7 @@ struct Monkey::Session {
     Session(std::uint64_t seed, std::function<void()> onWrite)
         : random(seed), device(std::move(onWrite)), sound(device, ui), window(random, sound) {}
 
-    SeededRandom random;
+    testsupport::SeededRandom random;
     HookedWaveOut device;
     game::QtSoundUi ui;
     sound::WaveSound sound;

@@ -1,4 +1,5 @@
-// Tests of the draw and quick-pick choosers: first candidates, the upward search, the full top.
+// Tests of the draw and quick-pick choosers: first candidates, the draw's second value among the
+// free numbers, the quick pick's upward search and full top.
 #include <QtTest>
 
 #include <cmath>
@@ -19,6 +20,10 @@ double drawValue(int c) {
 }
 double quickValue(int c) {
     return (c + 0.5) / 80.0;
+}
+// A second draw value that takes the position-th of `free` free numbers.
+double freeValue(int position, int free) {
+    return (position - 0.5) / free;
 }
 
 NumberBoard boardWith(const QList<int>& taken) {
@@ -45,21 +50,33 @@ QList<int> descending(int from, int to) {
     return numbers;
 }
 
-using Chooser = std::int16_t (*)(const NumberBoard&, double);
-
-// Takes count numbers one after the other from the source, marking each on the board.
-QList<int> choose(Chooser chooser, rules::RandomSource& source, int count) {
+// Takes count numbers one after the other, marking each on the board.
+template <typename Next>
+QList<int> choose(int count, Next next) {
     NumberBoard board{};
     QList<int> chosen;
     for (int i = 0; i < count; ++i) {
-        const std::int16_t n = chooser(board, source.next());
+        const std::int16_t n = next(board);
         chosen << n;
         board[static_cast<std::size_t>(n)] = 1;
     }
     return chosen;
 }
 
+QList<int> drawSequence(rules::RandomSource& source, int count) {
+    return choose(count, [&source](const NumberBoard& board) {
+        return rules::nextDrawnNumber(board, source);
+    });
+}
+
+QList<int> quickPickSequence(rules::RandomSource& source, int count) {
+    return choose(count, [&source](const NumberBoard& board) {
+        return rules::nextQuickPick(board, source.next());
+    });
+}
+
 constexpr double kBelowOne = 0.9999999999999999;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
@@ -69,6 +86,8 @@ class TstNumberChooser : public QObject {
 private Q_SLOTS:
     void drawnNumber_data();
     void drawnNumber();
+    void secondValueSpreadsEvenlyOverTheFreeNumbers_data();
+    void secondValueSpreadsEvenlyOverTheFreeNumbers();
     void quickPick_data();
     void quickPick();
     void firstCandidatesAreSpreadAsDefined();
@@ -79,43 +98,85 @@ private Q_SLOTS:
 
 void TstNumberChooser::drawnNumber_data() {
     QTest::addColumn<QList<int>>("taken");
-    QTest::addColumn<double>("r");
+    QTest::addColumn<QList<double>>("values");
     QTest::addColumn<int>("expected");
-    QTest::newRow("r 0") << QList<int>{} << 0.0 << 1;
-    QTest::newRow("r 0.5") << QList<int>{} << 0.5 << 41;
-    QTest::newRow("r 79/80") << QList<int>{} << 79.0 / 80 << 80;
-    QTest::newRow("r a hair below 1") << QList<int>{} << kBelowOne << 80;
-    QTest::newRow("r the last double below 1") << QList<int>{} << std::nextafter(1.0, 0.0) << 80;
-    QTest::newRow("r 1 held to 80") << QList<int>{} << 1.0 << 80;
-    QTest::newRow("r negative held to 1") << QList<int>{} << -0.5 << 1;
-    QTest::newRow("r NaN held to 1")
-        << QList<int>{} << std::numeric_limits<double>::quiet_NaN() << 1;
-    QTest::newRow("collision goes up") << QList<int>{5} << drawValue(5) << 6;
-    QTest::newRow("run of collisions") << range(10, 14) << drawValue(10) << 15;
-    QTest::newRow("collision at 75 tries 76") << QList<int>{75} << drawValue(75) << 76;
-    QTest::newRow("collision at 80 goes on at 76") << QList<int>{80} << drawValue(80) << 76;
-    QTest::newRow("from 80 past 76") << QList<int>{80, 76, 77} << drawValue(80) << 78;
-    QTest::newRow("78 to 80 taken from 78") << range(78, 80) << drawValue(78) << 76;
-    QTest::newRow("up into the top five") << range(70, 77) << drawValue(70) << 78;
-    QTest::newRow("never wraps to 1") << QList<int>{76, 77, 78, 80} << drawValue(80) << 79;
-    QTest::newRow("only 80 free, reached upward") << range(1, 79) << drawValue(1) << 80;
-    // With 76 to 80 all taken the search takes the nearest free number below 76.
-    QTest::newRow("top full from 78") << range(76, 80) << drawValue(78) << 75;
-    QTest::newRow("top full from 80") << range(76, 80) << drawValue(80) << 75;
-    QTest::newRow("top and 72-75 full from 76") << range(72, 80) << drawValue(76) << 71;
-    QTest::newRow("top full, below it free first") << range(76, 80) << drawValue(40) << 40;
-    QTest::newRow("top full, upward to 75") << (range(76, 80) << 73 << 74) << drawValue(73) << 75;
-    QTest::newRow("top full, run below up into it")
-        << (range(76, 80) << range(60, 75)) << drawValue(65) << 59;
-    QTest::newRow("only 1 free") << range(2, 80) << drawValue(50) << 1;
-    QTest::newRow("full board") << range(1, 80) << drawValue(50) << 0;
+    QTest::addColumn<int>("valuesUsed");
+    const QList<int> none;
+    QTest::newRow("r 0") << none << QList<double>{0.0} << 1 << 1;
+    QTest::newRow("r 0.5") << none << QList<double>{0.5} << 41 << 1;
+    QTest::newRow("r 79/80") << none << QList<double>{79.0 / 80} << 80 << 1;
+    QTest::newRow("r a hair below 1") << none << QList<double>{kBelowOne} << 80 << 1;
+    QTest::newRow("r the last double below 1")
+        << none << QList<double>{std::nextafter(1.0, 0.0)} << 80 << 1;
+    QTest::newRow("r 1 held to 80") << none << QList<double>{1.0} << 80 << 1;
+    QTest::newRow("r negative held to 1") << none << QList<double>{-0.5} << 1 << 1;
+    QTest::newRow("r NaN held to 1") << none << QList<double>{kNaN} << 1 << 1;
+    QTest::newRow("free candidate beside taken ones")
+        << QList<int>{4, 6} << QList<double>{drawValue(5)} << 5 << 1;
+    // A taken candidate: the second value counts among the free numbers in ascending order.
+    QTest::newRow("taken, r' 0 gives the lowest free")
+        << QList<int>{5} << QList<double>{drawValue(5), 0.0} << 1 << 2;
+    QTest::newRow("taken, r' counts past the taken number")
+        << QList<int>{5} << QList<double>{drawValue(5), freeValue(5, 79)} << 6 << 2;
+    QTest::newRow("taken, r' a hair below 1 gives the highest free")
+        << QList<int>{80} << QList<double>{drawValue(80), kBelowOne} << 79 << 2;
+    QTest::newRow("taken, r' 1 held to the highest free")
+        << range(70, 80) << QList<double>{drawValue(75), 1.0} << 69 << 2;
+    QTest::newRow("taken, r' NaN held to the lowest free")
+        << range(1, 10) << QList<double>{drawValue(3), kNaN} << 11 << 2;
+    QTest::newRow("taken, r' negative held to the lowest free")
+        << range(1, 10) << QList<double>{drawValue(3), -3.0} << 11 << 2;
+    QTest::newRow("taken, r' can land below the candidate")
+        << QList<int>{40, 41} << QList<double>{drawValue(41), freeValue(39, 78)} << 39 << 2;
+    QTest::newRow("top five taken, r' 0.5")
+        << range(76, 80) << QList<double>{drawValue(78), freeValue(38, 75)} << 38 << 2;
+    QTest::newRow("only 80 free") << range(1, 79) << QList<double>{drawValue(1), 0.3} << 80 << 2;
+    QTest::newRow("only 1 free") << range(2, 80) << QList<double>{drawValue(50), 0.7} << 1 << 2;
+    QTest::newRow("full board") << range(1, 80) << QList<double>{drawValue(50)} << 0 << 1;
 }
 
 void TstNumberChooser::drawnNumber() {
     QFETCH(QList<int>, taken);
-    QFETCH(double, r);
+    QFETCH(QList<double>, values);
     QFETCH(int, expected);
-    QCOMPARE(int{rules::nextDrawnNumber(boardWith(taken), r)}, expected);
+    QFETCH(int, valuesUsed);
+    rules::ScriptedRandom source({values.begin(), values.end()});
+    QCOMPARE(int{rules::nextDrawnNumber(boardWith(taken), source)}, expected);
+    QCOMPARE(int(source.taken()), valuesUsed);
+}
+
+// With k numbers taken and the first candidate among them, an even grid of second values lands on
+// every free number equally often and never on a taken one. Any search from the candidate would
+// favour the free numbers next to taken ones.
+void TstNumberChooser::secondValueSpreadsEvenlyOverTheFreeNumbers_data() {
+    QTest::addColumn<QList<int>>("taken");
+    QTest::addColumn<int>("candidate");
+    QTest::addColumn<int>("perNumber");
+    QTest::newRow("one taken") << QList<int>{80} << 80 << 3;
+    QTest::newRow("a run in the middle") << range(30, 45) << 37 << 5;
+    QTest::newRow("top five and more") << (range(76, 80) << 1 << 2 << 50 << 61 << 62) << 78 << 4;
+    QTest::newRow("nineteen spread")
+        << QList<int>{3, 7, 11, 15, 19, 24, 28, 33, 37, 42, 46, 51, 55, 60, 64, 69, 73, 77, 80}
+        << 46 << 7;
+    QTest::newRow("79 taken") << range(1, 79) << 12 << 2;
+}
+
+void TstNumberChooser::secondValueSpreadsEvenlyOverTheFreeNumbers() {
+    QFETCH(QList<int>, taken);
+    QFETCH(int, candidate);
+    QFETCH(int, perNumber);
+    const NumberBoard board = boardWith(taken);
+    const int free = 80 - int(std::set<int>(taken.begin(), taken.end()).size());
+    const int steps = free * perNumber;
+    std::array<int, 81> landed{};
+    for (int i = 0; i < steps; ++i) {
+        rules::ScriptedRandom source({drawValue(candidate), (i + 0.5) / steps});
+        ++landed[static_cast<std::size_t>(rules::nextDrawnNumber(board, source))];
+    }
+    QCOMPARE(landed[0], 0);
+    for (int n = 1; n <= 80; ++n) {
+        QCOMPARE(landed[static_cast<std::size_t>(n)], taken.contains(n) ? 0 : perNumber);
+    }
 }
 
 void TstNumberChooser::quickPick_data() {
@@ -128,8 +189,7 @@ void TstNumberChooser::quickPick_data() {
     QTest::newRow("r 2/80 gives 2") << QList<int>{} << 2.0 / 80 << 2;
     QTest::newRow("r a hair below 1 gives 79") << QList<int>{} << kBelowOne << 79;
     QTest::newRow("r 1 held to 79") << QList<int>{} << 1.0 << 79;
-    QTest::newRow("r NaN held to 1")
-        << QList<int>{} << std::numeric_limits<double>::quiet_NaN() << 1;
+    QTest::newRow("r NaN held to 1") << QList<int>{} << kNaN << 1;
     QTest::newRow("1 taken") << QList<int>{1} << 0.0 << 2;
     QTest::newRow("79 taken gives 80") << QList<int>{79} << quickValue(79) << 80;
     QTest::newRow("79 and 80 taken go on at 76") << QList<int>{79, 80} << quickValue(79) << 76;
@@ -154,7 +214,8 @@ void TstNumberChooser::firstCandidatesAreSpreadAsDefined() {
     std::array<int, 81> quick{};
     for (int i = 0; i < 8000; ++i) {
         const double r = (i + 0.5) / 8000.0;
-        ++drawn[static_cast<std::size_t>(rules::nextDrawnNumber(empty, r))];
+        rules::ScriptedRandom source({r});
+        ++drawn[static_cast<std::size_t>(rules::nextDrawnNumber(empty, source))];
         ++quick[static_cast<std::size_t>(rules::nextQuickPick(empty, r))];
     }
     QCOMPARE(drawn[0], 0);
@@ -165,40 +226,43 @@ void TstNumberChooser::firstCandidatesAreSpreadAsDefined() {
     }
 }
 
-// The same value over and over is the worst case of the search: every number after the first
-// collides. A whole draw and a whole quick pick still end with distinct numbers, the top five
-// first and then downward from 75.
+// A source that gives the same value over and over makes every number after the first collide.
+// A whole draw and a whole quick pick still end with distinct numbers: the draw with two values a
+// ball, the quick pick through its upward search, the top five first and then downward from 75.
 void TstNumberChooser::repeatedValuesStillGiveDistinctNumbers_data() {
-    QTest::addColumn<bool>("draw");
+    QTest::addColumn<bool>("isDraw");
     QTest::addColumn<double>("r");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("draw from 80") << true << drawValue(80)
-                                  << (QList<int>{80, 76, 77, 78, 79} << descending(75, 61));
-    QTest::newRow("draw from 77") << true << drawValue(77)
-                                  << (QList<int>{77, 78, 79, 80, 76} << descending(75, 61));
+    QTest::newRow("draw from 80") << true << drawValue(80) << descending(80, 61);
     QTest::newRow("draw from 1") << true << drawValue(1) << range(1, 20);
+    QTest::newRow("draw from 1.0") << true << 1.0 << descending(80, 61);
+    QTest::newRow("draw from NaN") << true << kNaN << range(1, 20);
     QTest::newRow("quick pick from 79")
         << false << quickValue(79) << QList<int>{79, 80, 76, 77, 78, 75, 74, 73, 72, 71};
     QTest::newRow("quick pick from 0") << false << 0.0 << range(1, 10);
 }
 
 void TstNumberChooser::repeatedValuesStillGiveDistinctNumbers() {
-    QFETCH(bool, draw);
+    QFETCH(bool, isDraw);
     QFETCH(double, r);
     QFETCH(QList<int>, expected);
-    QCOMPARE(expected.size(), draw ? 20 : 10);
+    QCOMPARE(expected.size(), isDraw ? 20 : 10);
     rules::ScriptedRandom source({r});
-    const Chooser chooser = draw ? rules::nextDrawnNumber : rules::nextQuickPick;
-    QCOMPARE(choose(chooser, source, int(expected.size())), expected);
+    const int count = int(expected.size());
+    QCOMPARE(isDraw ? drawSequence(source, count) : quickPickSequence(source, count), expected);
+    if (isDraw) {
+        QCOMPARE(int(source.taken()), 1 + 2 * 19);
+    }
 }
 
 void TstNumberChooser::clockDrawsAreDistinctAndOnTheBoard() {
     rules::ClockRandomSource source;
     for (int game = 0; game < 2000; ++game) {
         source.reseed();
-        const Chooser chooser = game % 2 == 0 ? rules::nextDrawnNumber : rules::nextQuickPick;
-        const int count = game % 2 == 0 ? 20 : 10;
-        const QList<int> chosen = choose(chooser, source, count);
+        const bool isDraw = game % 2 == 0;
+        const int count = isDraw ? 20 : 10;
+        const QList<int> chosen =
+            isDraw ? drawSequence(source, count) : quickPickSequence(source, count);
         const std::set<int> distinct(chosen.begin(), chosen.end());
         QCOMPARE(int(distinct.size()), count);
         QVERIFY(*distinct.begin() >= 1);

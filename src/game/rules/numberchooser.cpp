@@ -1,4 +1,5 @@
-// The first candidate from a random value, and the upward search past taken numbers.
+// The first candidate from a random value; the draw's second value among the free numbers and
+// the quick pick's upward search past taken numbers.
 #include "game/rules/numberchooser.h"
 
 #include <algorithm>
@@ -12,12 +13,16 @@ bool taken(const NumberBoard& board, int n) {
     return board[static_cast<std::size_t>(n)] == 1;
 }
 
-// The whole part of 80 r + 1. r is held to [0, 1] first (a NaN counts as 0) and the result to
-// 1..80: a value a hair below 1 must not round up to 81, and a source that slips to exactly 1.0
-// or outside the range must still give a number on the board.
-int firstCandidate(double r) {
+// The whole part of count r + 1, one of 1 to count alike. r is held to [0, 1] first (a NaN counts
+// as 0) and the result to 1..count: a value a hair below 1 must not round up to count + 1, and a
+// source that slips to exactly 1.0 or outside the range must still give one of them.
+int oneOf(int count, double r) {
     const double held = std::isnan(r) ? 0.0 : std::clamp(r, 0.0, 1.0);
-    return std::min(static_cast<int>(80.0 * held + 1.0), 80);
+    return std::min(static_cast<int>(count * held + 1.0), count);
+}
+
+int firstCandidate(double r) {
+    return oneOf(80, r);
 }
 
 // Searches upward from n for a number that is not taken. From 80 the search goes on at 76, never
@@ -54,8 +59,29 @@ std::int16_t searchUpward(const NumberBoard& board, int n) {
 
 }  // namespace
 
-std::int16_t nextDrawnNumber(const NumberBoard& drawBoard, double r) {
-    return searchUpward(drawBoard, firstCandidate(r));
+// A taken candidate used to be passed over upwards, as the quick pick still does. That gave each
+// number the chances of the run of taken numbers below it, and from 80 the search went on at 76,
+// so neighbours of drawn numbers and the top five came far more often than the rest: a card of 76
+// to 80 returned about 250 % of its bets instead of 90 %. A second value among the free numbers
+// gives every free number the chance 1/80 + (k/80) (1/(80 - k)) = 1/(80 - k) at every ball, and
+// every draw ends after at most two values a ball, whatever the source gives.
+std::int16_t nextDrawnNumber(const NumberBoard& drawBoard, RandomSource& random) {
+    const int first = firstCandidate(random.next());
+    if (!taken(drawBoard, first)) {
+        return static_cast<std::int16_t>(first);
+    }
+    const auto free = static_cast<int>(std::count_if(drawBoard.begin() + 1, drawBoard.end(),
+                                                     [](std::int16_t mark) { return mark != 1; }));
+    if (free == 0) {
+        return 0;
+    }
+    int position = oneOf(free, random.next());
+    for (int n = 1; n <= 80; ++n) {
+        if (!taken(drawBoard, n) && --position == 0) {
+            return static_cast<std::int16_t>(n);
+        }
+    }
+    return 0;  // not reached: position counts among the free numbers
 }
 
 std::int16_t nextQuickPick(const NumberBoard& pickBoard, double r) {

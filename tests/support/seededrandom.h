@@ -6,7 +6,7 @@
 
 #include "game/rules/randomsource.h"
 
-namespace monkey {
+namespace testsupport {
 
 // Unlike the game's own source, a reseed does not start over from the clock: the draws and quick
 // picks of a run follow from the seed alone.
@@ -21,4 +21,4 @@ private:
     std::mt19937_64 engine_;
 };
 
-}  // namespace monkey
+}  // namespace testsupport

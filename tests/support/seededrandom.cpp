@@ -3,10 +3,10 @@
 
 #include "game/rules/clockrandomsource.h"
 
-namespace monkey {
+namespace testsupport {
 
 double SeededRandom::next() {
     return rules::ClockRandomSource::unitFromBits(engine_());
 }
 
-}  // namespace monkey
+}  // namespace testsupport
