@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Plays one game with an installed Vantry on the current X display, as a player does: four
-# picks, the play button, twenty balls. Passes when every ball has dropped into the tray and no
-# "RIFF File Error" box has come up, which shows that the program found the sounds installed
-# with it. Run it through scripts/xvfb-session.sh, which ends whatever is left running.
+# Plays one game with Vantry, installed or in its build tree, on the current X display, as a player
+# does: four picks, the play button, twenty balls. Passes when every ball has dropped into the tray
+# and no message box has come up (a missing sound brings up "RIFF File Error"), which shows that
+# the program found the sounds that came with it. Run it through scripts/xvfb-session.sh, which
+# ends whatever is left running.
 #
 # usage: playgame.sh VANTRY_BINARY FAILURE_SCREENSHOT
 # The screen is saved to FAILURE_SCREENSHOT when a check fails.
@@ -56,7 +57,15 @@ pixel() { convert "$shot" -format "%[hex:p{$((origin_x + $1)),$((origin_y + $2))
 cell_x() { echo $((8 + 40 * $1 + 20)); }
 cell_y() { (($1 < 4)) && echo $((48 + 40 * $1 + 20)) || echo $((288 + 40 * ($1 - 4) + 20)); }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-box_shown() { xdotool search --name '^RIFF File Error$' >/dev/null 2>&1; }
+# The titles of the program's shown windows besides the main one: message boxes, such as the
+# "RIFF File Error" of a missing sound.
+boxes_shown() {
+  local id name
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    name=$(xdotool getwindowname "$id" 2>/dev/null)
+    [[ $name == "Vantry 95" ]] || echo "\"$name\""
+  done
+}
 
 # The window paints shortly after it is mapped: wait for the first cell's green.
 for _ in $(seq 50); do
@@ -102,7 +111,8 @@ all_dropped() {
 }
 dropped=
 for _ in $(seq 60); do
-  box_shown && fail "a \"RIFF File Error\" box came up: the program did not find its sounds"
+  boxes=$(boxes_shown)
+  [[ -z $boxes ]] || fail "a message box came up ($boxes): the program did not find its sounds"
   take_shot && all_dropped && { dropped=yes; break; }
   sleep 0.5
 done
@@ -110,5 +120,6 @@ done
 
 # The win, if any, is announced with a sound right after the last ball: give it time to come up.
 sleep 1.5
-box_shown && fail "a \"RIFF File Error\" box came up after the balls: a win sound is missing"
+boxes=$(boxes_shown)
+[[ -z $boxes ]] || fail "a message box came up after the balls ($boxes): a win sound is missing"
 echo "playgame: all twenty balls dropped, no sound went missing"
