@@ -2,6 +2,7 @@
 #include "windows/frm_exit.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 
 #include "controls/image.h"
 #include "controls/twips.h"
@@ -24,6 +25,19 @@ Frm_Exit::Frm_Exit(QWidget* mainWindow)
     Image1->setPicture(QPixmap(QStringLiteral(":/pictures/goodbye.png")));
     BtnBye = makeButton(this, {480, 960, 1215, 375, "See Ya !", std::nullopt});
     BtnCancel = makeButton(this, {2280, 960, 1095, 375, "Okay I'll Stay", std::nullopt});
+    // Leaving must be a deliberate act. Escape is the key of "Okay I'll Stay", so the window is
+    // still left only through one of its buttons; Enter, like Space, presses the button that has
+    // the focus, as in a dialog, so "See Ya !" takes a click or the focus moved to it first.
+    BtnCancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    BtnBye->setAutoDefault(true);
+    BtnCancel->setAutoDefault(true);
+}
+
+void Frm_Exit::showEvent(QShowEvent* event) {
+    // Every time the window opens the focus is on staying: "See Ya !" comes first in the tab order,
+    // and a stray Space or Enter must not end the game.
+    BtnCancel->setFocus(Qt::OtherFocusReason);
+    SecondaryWindow::showEvent(event);
 }
 
 void Frm_Exit::closeEvent(QCloseEvent* event) {

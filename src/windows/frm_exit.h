@@ -23,6 +23,7 @@ public:
     QPushButton* BtnCancel = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };
 
