@@ -60,9 +60,16 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* 
     setFont(controls::makeFont({"MS Sans Serif", 8.25, true}));
 
     // The restored size is the design size of the client area, so that nothing is cut off when
-    // the player restores the window; the game opens maximized.
+    // the player restores the window; the game opens maximized. The restored window cannot be
+    // dragged smaller than the design area, which would cut off the board and the play button.
+    // It has a minimum size rather than a fixed one, since a window manager does not maximize a
+    // window of fixed size; and it keeps its taskbar entry, which is the only way back to the
+    // game's one main window after the player has minimised it.
+    const QSize designArea(controls::twipsToPixels(9615, this),
+                           controls::twipsToPixels(6810, this));
     move(controls::twipsToPixels(60, this), controls::twipsToPixels(345, this));
-    resize(controls::twipsToPixels(9615, this), controls::twipsToPixels(6810, this));
+    setMinimumSize(designArea);
+    resize(designArea);
 
     buildLayout();
     windows_ = std::make_unique<windows::SecondaryWindows>(this);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: starts the real program on an X display with a window manager, checks that its
-# window opens maximized, checks pixels of a screenshot (navy background, green cells, the header
-# texts in their colours), then closes the window the way a player does and checks that the
+# window opens maximized with the design area as its smallest restored size, checks pixels of a
+# screenshot (navy background, green cells, the header texts in their colours), then closes the window the way a player does and checks that the
 # program ends cleanly. Run it through scripts/xvfb-session.sh, which gives it a display of its
 # own and ends whatever is left running, however this script ends.
 #
@@ -51,6 +51,11 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ -n $maximized ]] || fail "the window is not maximized: ${state:-no _NET_WM_STATE}"
+
+# Restored, the window cannot be dragged smaller than its design area: the window manager is told.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+[[ $hints == *"program specified minimum size: 641 by 454"* ]] ||
+  fail "the window manager is not given the design area as the minimum size: $hints"
 
 # Maximized, the window and its frame fill the work area exactly.
 read -r _ _ area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void window();
+    void restoredWindowKeepsItsDesignArea_data();
+    void restoredWindowKeepsItsDesignArea();
     void backgroundIsNavyEverywhereElse();
     void scale();
     void geometry_data();
@@ -129,6 +131,30 @@ void TstLayout::window() {
     QCOMPARE(w.palette().color(QPalette::Window), kNavy);
     QVERIFY(w.autoFillBackground());
     QCOMPARE(w.logicalDpiX(), 96);
+}
+
+// The restored window cannot be made smaller than its design area, in either direction, and can
+// still grow.
+void TstLayout::restoredWindowKeepsItsDesignArea_data() {
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("got");
+    QTest::newRow("much smaller") << QSize(300, 200) << QSize(641, 454);
+    QTest::newRow("one pixel narrower") << QSize(640, 454) << QSize(641, 454);
+    QTest::newRow("one pixel lower") << QSize(641, 453) << QSize(641, 454);
+    QTest::newRow("narrow and tall") << QSize(100, 900) << QSize(641, 900);
+    QTest::newRow("wide and flat") << QSize(900, 100) << QSize(900, 454);
+    QTest::newRow("larger") << QSize(800, 600) << QSize(800, 600);
+}
+
+void TstLayout::restoredWindowKeepsItsDesignArea() {
+    QFETCH(QSize, asked);
+    QFETCH(QSize, got);
+    game::FrmKeno& w = **keno_;
+    QCOMPARE(w.minimumSize(), QSize(641, 454));
+    QCOMPARE(w.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    w.resize(asked);
+    QCOMPARE(w.size(), got);
+    w.resize(641, 454);
 }
 
 // On a screen larger than the design size the controls keep their places at the top left and
