@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end: starts the real program on an X display with a window manager, checks that its
 # window opens maximized with the design area as its smallest restored size, checks pixels of a
-# screenshot (navy background, green cells, the header texts in their colours), then closes the window the way a player does and checks that the
-# program ends cleanly. Run it through scripts/xvfb-session.sh, which gives it a display of its
-# own and ends whatever is left running, however this script ends.
+# screenshot (navy background, green cells, the header texts in their colours), then closes the
+# window the way a player does and checks that the program ends cleanly. Run it through
+# scripts/xvfb-session.sh, which gives it a display of its own and ends whatever is left running,
+# however this script ends.
 #
 # usage: startup.sh VANTRY_BINARY SCREENSHOT_PNG
 # The screenshot that was checked is kept at SCREENSHOT_PNG, also when a check fails.
