@@ -1,9 +1,19 @@
-// Label painting: optional background, then the caption wrapped within the width.
+// Label painting: optional background, then the caption wrapped within the width or narrowed to
+// fit it on one line.
 #include "controls/label.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace controls {
+
+namespace {
+// The narrowest stretch a one-line caption is given before it is made smaller too: narrower than
+// this, bold digits begin to run together.
+constexpr int kNarrowestStretch = 75;
+constexpr double kSmallerStep = 0.25;  // points
+constexpr double kSmallestPoints = 1.0;
+}  // namespace
 
 Label::Label(QWidget* parent) : QWidget(parent) {
     // Labels never take clicks: a click falls through to whatever lies beneath.
@@ -39,12 +49,40 @@ void Label::setAlignment(Align align) {
     update();
 }
 
+void Label::setOverflow(Overflow overflow) {
+    overflow_ = overflow;
+    update();
+}
+
+QFont Label::captionFont() const {
+    QFont narrowed = font();
+    if (overflow_ == Overflow::Wrap) {
+        return narrowed;
+    }
+    const auto fits = [this](const QFont& candidate) {
+        return QFontMetricsF(candidate, this).horizontalAdvance(caption_) <= width();
+    };
+    if (fits(narrowed)) {
+        return narrowed;
+    }
+    for (int stretch = QFont::Unstretched - 1; stretch >= kNarrowestStretch; --stretch) {
+        narrowed.setStretch(stretch);
+        if (fits(narrowed)) {
+            return narrowed;
+        }
+    }
+    while (!fits(narrowed) && narrowed.pointSizeF() - kSmallerStep >= kSmallestPoints) {
+        narrowed.setPointSizeF(narrowed.pointSizeF() - kSmallerStep);
+    }
+    return narrowed;
+}
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent_) {
         painter.fillRect(rect(), toQColor(backColor_));
     }
-    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    int flags = Qt::AlignTop | (overflow_ == Overflow::Wrap ? Qt::TextWordWrap : 0);
     switch (align_) {
         case Align::Left:
             flags |= Qt::AlignLeft;
@@ -56,7 +94,7 @@ void Label::paintEvent(QPaintEvent*) {
             flags |= Qt::AlignHCenter;
             break;
     }
-    painter.setFont(font());
+    painter.setFont(captionFont());
     painter.setPen(toQColor(foreColor_));
     painter.drawText(rect(), flags, caption_);
 }

@@ -1,4 +1,5 @@
-// A label: text in a font and colour, transparent or opaque, aligned, wrapped to its width.
+// A label: text in a font and colour, transparent or opaque, aligned, wrapped to its width or kept
+// on one line and narrowed to fit it.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,9 @@ class Label : public QWidget {
     Q_OBJECT
 public:
     enum class Align { Left, Right, Center };
+    // What becomes of a caption wider than the label: it wraps within the width, or it stays on
+    // one line in a narrower font (see captionFont).
+    enum class Overflow { Wrap, Narrow };
 
     explicit Label(QWidget* parent = nullptr);
 
@@ -24,6 +28,13 @@ public:
     void setTransparent(bool transparent);
     Align alignment() const { return align_; }
     void setAlignment(Align align);
+    Overflow overflow() const { return overflow_; }
+    void setOverflow(Overflow overflow);
+    // The font the caption is painted with: the label's own font, unless the caption must stay on
+    // one line and does not fit the width in it. Then the font is narrowed, a percent at a time,
+    // down to 75 % of its width, and below that made smaller as well, a quarter point at a time,
+    // until the caption fits. A caption that fits in the label's font looks as it always has.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +45,7 @@ private:
     OleColor backColor_ = 0x00C0C0C0;
     bool transparent_ = false;
     Align align_ = Align::Left;
+    Overflow overflow_ = Overflow::Wrap;
 };
 
 }  // namespace controls

@@ -131,6 +131,13 @@ void FrmKeno::buildLayout() {
     LblBet = makeLabel(this, {8520, 1080, 975, 255, "", kYellow, Label::Align::Right});
     lblCurr = makeLabel(this, {7440, 1440, 1095, 255, "Winnings:", 0x00FFFF00, Label::Align::Center});
     Lbllastwin = makeLabel(this, {8640, 1440, 855, 255, "", 0x008080FF, Label::Align::Right});
+    // The amounts stay on one line, narrowed where they would not fit: "$ 20,000.00" in
+    // Lbllastwin, and in LblWinnings money from "$ 1,000,000.00" on. The font is only narrowed up
+    // to $99,999,999.95 of money, far beyond any real session; past that it is made smaller as
+    // well, so that the whole amount still shows, ever smaller.
+    for (Label* amount : {LblWinnings, LblBet, Lbllastwin}) {
+        amount->setOverflow(Label::Overflow::Narrow);
+    }
     Lblpicks =
         makeLabel(this, {7560, 2520, 1935, 255, "Total Picks:", 0x00FF00FF, Label::Align::Left});
     LblPickNum = makeLabel(this, {8880, 2520, 495, 255, "", kWhite, Label::Align::Left});
@@ -144,6 +151,7 @@ void FrmKeno::buildLayout() {
         lblPicksWin[k]->setFont(controls::makeFont(kSansBold825));
         lblWinAmount[k] = makeLabel(this, {8280, top, 1215, 255, "", kWhite, Label::Align::Right});
         lblWinAmount[k]->setFont(controls::makeFont(kSansBold825));
+        lblWinAmount[k]->setOverflow(Label::Overflow::Narrow);
     }
 
     // The board: two blocks of forty cells on a 600-twip pitch, the banner between them.

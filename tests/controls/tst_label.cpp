@@ -1,4 +1,5 @@
-// Tests of the label: transparent or opaque background, alignment, and wrapping in its width.
+// Tests of the label: transparent or opaque background, alignment, wrapping in its width, and a
+// one-line caption narrowed to fit it.
 #include <QtTest>
 
 #include "controls/label.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void alignment_data();
     void alignment();
     void wrapsWithinItsWidth();
+    void narrowedToFitOneLine_data();
+    void narrowedToFitOneLine();
 
 private:
     // A navy window with one label in yellow, 65 x 17 pixels, at 10, 10.
@@ -122,6 +125,51 @@ void TstLabel::wrapsWithinItsWidth() {
     const QRect wrapped = boundsOf(grabImage(label_), kYellow);
     QCOMPARE_GT(wrapped.height(), oneLine.height() * 3 / 2);
     QCOMPARE_LE(wrapped.right(), 64);
+}
+
+// A one-line label keeps its font for a caption that fits; a wider caption is narrowed first and
+// made smaller only past the narrowest stretch, and always fits; a wrapping label keeps its font.
+void TstLabel::narrowedToFitOneLine_data() {
+    QTest::addColumn<int>("overflow");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("font");
+    const int wrap = int(Label::Overflow::Wrap);
+    const int narrow = int(Label::Overflow::Narrow);
+    QTest::newRow("fits") << narrow << "$ 100.00"
+                          << "own";
+    QTest::newRow("one pixel too wide") << narrow << "$ 9,999,999.95"
+                                        << "narrower";
+    QTest::newRow("much too wide") << narrow << "$ 99,999,999.95"
+                                   << "narrower";
+    QTest::newRow("past the narrowest stretch") << narrow << "$ 99,999,999,999,999.95"
+                                                << "smaller";
+    QTest::newRow("wrapping label") << wrap << "$ 99,999,999.95"
+                                    << "own";
+}
+
+void TstLabel::narrowedToFitOneLine() {
+    QFETCH(int, overflow);
+    QFETCH(QString, caption);
+    QFETCH(QString, font);
+    label_->setOverflow(static_cast<Label::Overflow>(overflow));
+    label_->setCaption(caption);
+    const QFont own = label_->font();
+    const QFont painted = label_->captionFont();
+    const QString what =
+        QStringLiteral("stretch %1, %2 pt").arg(painted.stretch()).arg(painted.pointSizeF());
+    if (font == QLatin1String("own")) {
+        QCOMPARE(painted, own);
+        return;
+    }
+    QVERIFY2(QFontMetricsF(painted, label_).horizontalAdvance(caption) <= label_->width(),
+             qPrintable(what));
+    QVERIFY2(painted.stretch() < QFont::Unstretched, qPrintable(what));
+    if (font == QLatin1String("narrower")) {
+        QVERIFY2(painted.pointSizeF() == own.pointSizeF(), qPrintable(what));
+    } else {
+        QVERIFY2(painted.stretch() == 75 && painted.pointSizeF() < own.pointSizeF(),
+                 qPrintable(what));
+    }
 }
 
 QTEST_MAIN(TstLabel)
