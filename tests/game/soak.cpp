@@ -62,8 +62,8 @@ constexpr std::array<FixedCard, 2> kFixedCards{{{76, 80}, {71, 80}}};
 // never fail a fair draw (their largest |z| in 5,000 simulated runs of 2,000 games: 4.1), and they
 // see the search that the draw replaced at every size (z above 13 at 300 games, above 40 at 2,000).
 // The cards' returns have heavy tails: a fair run of 300 or 2,000 games crosses the bound about
-// once in a thousand, always through a rare top prize (9 or 10 of 71 to 80). CTest therefore runs
-// the soak with a fixed seed.
+// once in a thousand, always through rare top prizes (5 of 76 to 80, 9 or 10 of 71 to 80). CTest
+// therefore runs the soak with a fixed seed.
 constexpr double kFairBound = 6.0;
 
 // One figure of the fair draw, measured over the games and exact, with the standard error of the

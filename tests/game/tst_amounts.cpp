@@ -126,6 +126,20 @@ QRect freeInk(const QString& text, const QFont& font, const QColor& color, qreal
     return inkBounds(canvas, kNavy);
 }
 
+// Whether a caption's ink is that of the caption drawn freely, to a pixel: nothing cut off, nothing
+// wrapped on to a second line.
+bool shownInFull(const QRect& ink, const QRect& free) {
+    return std::abs(ink.width() - free.width()) <= 1 && std::abs(ink.height() - free.height()) <= 1;
+}
+
+QString sizes(const QRect& ink, const QRect& free) {
+    return QStringLiteral("ink %1 x %2, free %3 x %4")
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(free.width())
+        .arg(free.height());
+}
+
 // The label painted as before amounts could be narrowed: its own font, wrapped within its width.
 QImage paintedAsBefore(const Label& label, qreal ratio) {
     QImage canvas(label.size() * ratio, QImage::Format_RGB32);
@@ -209,17 +223,12 @@ void TstAmounts::labelsShowEveryAmountInFull() {
         const QRect ink = inkBounds(shown, kNavy);
         const QFont font = label->captionFont();
         const QRect free = freeInk(caption, font, controls::toQColor(label->foreColor()), ratio);
-        const QString what =
-            QStringLiteral("'%1' in %2 (stretch %3, %4 pt): ink %5 x %6, free %7 x %8")
-                .arg(caption, control)
-                .arg(font.stretch())
-                .arg(font.pointSizeF())
-                .arg(ink.width())
-                .arg(ink.height())
-                .arg(free.width())
-                .arg(free.height());
-        QVERIFY2(std::abs(ink.width() - free.width()) <= 1, qPrintable(what));
-        QVERIFY2(std::abs(ink.height() - free.height()) <= 1, qPrintable(what));
+        const QString what = QStringLiteral("'%1' in %2 (stretch %3, %4 pt): %5")
+                                 .arg(caption, control)
+                                 .arg(font.stretch())
+                                 .arg(font.pointSizeF())
+                                 .arg(sizes(ink, free));
+        QVERIFY2(shownInFull(ink, free), qPrintable(what));
         QVERIFY2(ink.right() >= shown.width() - 3 * ratio, qPrintable(what));
         const bool fitsItsFont =
             QFontMetricsF(label->font(), label).horizontalAdvance(caption) <= label->width();
@@ -252,14 +261,8 @@ void TstAmounts::bannerShowsEveryWinInFull() {
         shown.setDevicePixelRatio(ratio);
         const QRect ink = inkBounds(shown, kNavy);
         const QRect free = freeInk(caption, banner.font(), QColor(255, 0, 0), ratio);
-        const QString what = QStringLiteral("'%1': ink %2 x %3, free %4 x %5")
-                                 .arg(caption)
-                                 .arg(ink.width())
-                                 .arg(ink.height())
-                                 .arg(free.width())
-                                 .arg(free.height());
-        QVERIFY2(std::abs(ink.width() - free.width()) <= 1, qPrintable(what));
-        QVERIFY2(std::abs(ink.height() - free.height()) <= 1, qPrintable(what));
+        QVERIFY2(shownInFull(ink, free),
+                 qPrintable(QStringLiteral("'%1': %2").arg(caption, sizes(ink, free))));
     }
 }
 
