@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "controls/olecolor.h"
 
@@ -25,6 +26,13 @@ public:
     Align alignment() const { return align_; }
     void setAlignment(Align align);
 
+    // What screen readers read: the caption, unless the label is given a phrase that says in
+    // words what its caption shows ("Total Money: $ 100.00" for a bare "$ 100.00"). The phrase
+    // is asked each time the label is read, so it may read other labels too.
+    using Phrase = std::function<QString(const QString& caption)>;
+    void setSpokenPhrase(Phrase phrase);
+    QString spokenText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -34,6 +42,7 @@ private:
     OleColor backColor_ = 0x00C0C0C0;
     bool transparent_ = false;
     Align align_ = Align::Left;
+    Phrase phrase_;
 };
 
 }  // namespace controls

@@ -65,6 +65,8 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* 
     resize(controls::twipsToPixels(9615, this), controls::twipsToPixels(6810, this));
 
     buildLayout();
+    describeForScreenReaders();
+    setUpKeyboard();
     windows_ = std::make_unique<windows::SecondaryWindows>(this);
     connectHandlers();
     Form_Load();
