@@ -61,6 +61,8 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* 
 
     // The restored size is the design size of the client area, so that nothing is cut off when
     // the player restores the window; the game opens maximized.
+    // On Wayland the compositor places every window itself: this position holds only where the
+    // window system lets a program place its windows (X11).
     move(controls::twipsToPixels(60, this), controls::twipsToPixels(345, this));
     resize(controls::twipsToPixels(9615, this), controls::twipsToPixels(6810, this));
 
