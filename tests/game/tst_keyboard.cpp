@@ -34,6 +34,14 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+// Presses Tab until `target` has the focus, at most `presses` times; true when it got there.
+bool tabTo(QWidget* target, int presses) {
+    for (int i = 0; i < presses && QApplication::focusWidget() != target; ++i) {
+        press(Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == target;
+}
+
 void pressAll(const QList<Qt::Key>& keys) {
     for (const Qt::Key key : keys) {
         press(key);
@@ -441,27 +449,18 @@ void TestKeyboard::wholeGameByKeyboard() {
     windows::FrmHelpMnu* menu = w->secondaryWindows().helpMenu();
     QTRY_VERIFY(menu->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), menu);
-    for (int i = 0; i < 3 && QApplication::focusWidget() != menu->Command3; ++i) {
-        press(Qt::Key_Tab);
-    }
-    QCOMPARE(QApplication::focusWidget(), menu->Command3);
+    QVERIFY(tabTo(menu->Command3, 3));
     press(Qt::Key_Enter);
     QVERIFY(!menu->isVisible());
 
     // Back in the main window: Tab to "Exit Game", open it, and stay.
     QVERIFY(showActive(&*w));
-    for (int i = 0; i < 10 && QApplication::focusWidget() != w->BtnExit; ++i) {
-        press(Qt::Key_Tab);
-    }
-    QCOMPARE(focusName(w), QStringLiteral("BtnExit"));
+    QVERIFY(tabTo(w->BtnExit, 10));
     press(Qt::Key_Space);
     windows::Frm_Exit* exitWindow = w->secondaryWindows().exitConfirm();
     QVERIFY(exitWindow->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), exitWindow);
-    for (int i = 0; i < 2 && QApplication::focusWidget() != exitWindow->BtnCancel; ++i) {
-        press(Qt::Key_Tab);
-    }
-    QCOMPARE(QApplication::focusWidget(), exitWindow->BtnCancel);
+    QVERIFY(tabTo(exitWindow->BtnCancel, 2));
     press(Qt::Key_Return);
     QVERIFY(!exitWindow->isVisible());
     QCOMPARE(recorder.messages(), QList<controls::ShownMessage>());
