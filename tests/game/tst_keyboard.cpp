@@ -8,6 +8,7 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/messagebox.h"
+#include "candidates.h"
 #include "controls/panel3d.h"
 #include "game/celllooks.h"
 #include "imageprobe.h"
@@ -86,14 +87,6 @@ QList<int> tabStops(KenoWindow& w) {
         }
     }
     return stops;
-}
-
-std::vector<double> drawing(const QList<int>& numbers) {
-    std::vector<double> values;
-    for (const int n : numbers) {
-        values.push_back((n - 0.5) / 80.0);
-    }
-    return values;
 }
 
 }  // namespace
@@ -424,7 +417,7 @@ void TestKeyboard::f1OpensHelp() {
 void TestKeyboard::wholeGameByKeyboard() {
     controls::MessageRecorder recorder;
     // The draw: 2 and 12 first, so that both picks hit.
-    KenoWindow w(drawing({2, 12, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56,
+    KenoWindow w(gametest::drawValues({2, 12, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56,
                           57, 58}));
     QVERIFY(showActive(&*w));
 
