@@ -37,8 +37,8 @@ void FrmKeno::describeForScreenReaders() {
     for (const auto& [value, caption] : {std::pair{LblSpinCount, lblSpin}, {LblWinnings, LblMoney},
                                          {LblBet, LblCurBet}, {Lbllastwin, lblCurr},
                                          {LblPickNum, Lblpicks}}) {
-        value->setSpokenPhrase([caption](const QString& shown) {
-            return valueWithItsCaption(caption->caption(), shown);
+        value->setSpokenPhrase([label = caption](const QString& shown) {
+            return valueWithItsCaption(label->caption(), shown);
         });
     }
     for (int k = 1; k <= 8; ++k) {
