@@ -37,6 +37,8 @@ BoardKeys::BoardKeys(const std::array<controls::Panel3D*, 81>& cells, QObject* p
     }
 }
 
+void BoardKeys::watchInput(QWidget* control) { control->installEventFilter(this); }
+
 int BoardKeys::numberOf(QObject* cell) const {
     for (int n = 1; n <= 80; ++n) {
         if (cells_[n] == cell) {
@@ -64,24 +66,22 @@ void BoardKeys::showMark(bool shown) {
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     const int number = numberOf(watched);
     if (number == 0) {
+        // Another control of the window: only note which input the player uses.
+        if (event->type() == QEvent::KeyPress) {
+            keyboardInUse_ = true;
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            keyboardInUse_ = false;
+        }
         return false;
     }
     switch (event->type()) {
-        case QEvent::FocusIn: {
+        case QEvent::FocusIn:
             makeCurrent(number);
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                reason == Qt::ShortcutFocusReason) {
-                showMark(true);
-            } else if (reason == Qt::MouseFocusReason) {
-                showMark(false);
-            } else {
-                // The window came back to the front, or the focus moved by code: the mark shows
-                // as it did before.
-                showMark(keyboardInUse_);
-            }
+            // Tab from a button, a window back in front, a button disabled under the focus: the
+            // mark shows as the last input asks. A click on the cell hides it.
+            showMark(keyboardInUse_ &&
+                     static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason);
             return false;
-        }
         case QEvent::MouseButtonPress:
             showMark(false);
             return false;

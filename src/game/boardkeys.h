@@ -5,6 +5,8 @@
 #include <QObject>
 #include <array>
 
+class QWidget;
+
 namespace controls {
 class Panel3D;
 }
@@ -21,6 +23,11 @@ public:
     // The number of the cell that holds the board's tab stop: the cell the focus comes back to.
     int current() const { return current_; }
 
+    // Watches the window's other controls for keys and clicks too, so that the mark shows only
+    // when the focus comes to the board by the keyboard: the focus also moves on by itself when
+    // the focused button is disabled, as the play button is by its own click.
+    void watchInput(QWidget* control);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -31,7 +38,7 @@ private:
 
     std::array<controls::Panel3D*, 81> cells_;
     int current_ = 1;
-    // True from the last key the board took to the next click of the mouse on it.
+    // True from the last key pressed in the window to the next click of the mouse in it.
     bool keyboardInUse_ = false;
 };
 

@@ -9,7 +9,7 @@
 namespace game {
 
 void FrmKeno::setUpKeyboard() {
-    new BoardKeys(BtnPick, this);
+    auto* boardKeys = new BoardKeys(BtnPick, this);
 
     // Tab goes from the board down the right-hand column, as a game goes (picks, bet, play),
     // then to help and exit; Shift+Tab goes back. Disabled buttons are passed over.
@@ -17,6 +17,7 @@ void FrmKeno::setUpKeyboard() {
                               btnbetdown,  btnplay,    BtnHelp,  BtnExit};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
+        boardKeys->watchInput(order[i + 1]);
     }
 
     // F1 asks for help as "Help !" does, and like the button it does nothing while a game runs.

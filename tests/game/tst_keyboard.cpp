@@ -105,6 +105,8 @@ private Q_SLOTS:
     void keysDuringABallRevealAreDropped();
     void focusMarkFollowsTheKeyboard_data();
     void focusMarkFollowsTheKeyboard();
+    void focusMarkAfterAGame_data();
+    void focusMarkAfterAGame();
     void focusMarkKeepsEveryLook_data();
     void focusMarkKeepsEveryLook();
     void tabOrder_data();
@@ -279,6 +281,35 @@ void TestKeyboard::focusMarkFollowsTheKeyboard() {
     QCOMPARE(cell->focusMarkShown(), markShown);
 }
 
+void TestKeyboard::focusMarkAfterAGame_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("played by the mouse") << false;
+    QTest::newRow("played by the keyboard") << true;
+}
+
+// The play button, disabled by its own press, hands the focus on to the board: the mark shows
+// there only if the game was played by the keyboard.
+void TestKeyboard::focusMarkAfterAGame() {
+    QFETCH(bool, byKeyboard);
+
+    KenoWindow w(gametest::drawValues({3, 4, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
+                                       54, 55, 56, 57, 58}));
+    QVERIFY(showActive(&*w));
+    for (const int n : {1, 2}) {
+        QTest::mouseClick(w->BtnPick[n], Qt::LeftButton);
+    }
+    if (byKeyboard) {
+        QVERIFY(tabTo(w->btnplay, 8));
+        press(Qt::Key_Space);
+    } else {
+        QTest::mouseClick(w->btnplay, Qt::LeftButton);
+    }
+    QCOMPARE(int(w->SpinCount), 1);
+    auto* cell = qobject_cast<controls::Panel3D*>(QApplication::focusWidget());
+    QVERIFY2(cell != nullptr, qPrintable(focusName(w)));
+    QCOMPARE(cell->focusMarkShown(), byKeyboard);
+}
+
 void TestKeyboard::focusMarkKeepsEveryLook_data() {
     QTest::addColumn<game::CellLook>("look");
     QTest::newRow("unpicked") << game::looks::kUnpickedRepaint;
@@ -299,7 +330,9 @@ void TestKeyboard::focusMarkKeepsEveryLook() {
     controls::Panel3D* cell = w->BtnPick[45];
     game::paintCell(*cell, look);
     const QImage plain = testsupport::grabImage(cell);
-    cell->setFocus(Qt::TabFocusReason);
+    w->BtnPick[44]->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), cell);
     QVERIFY(cell->focusMarkShown());
     const QImage marked = testsupport::grabImage(cell);
     QCOMPARE(marked.size(), plain.size());
