@@ -51,6 +51,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL2 is loaded by name when the first sound plays (sound/sdllibrary.cpp), so dpkg-shlibdeps
 # cannot see it: the package names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35, libsdl2-2.0-0 (>= 2.0.12)")
+# The game runs natively on a Wayland desktop through Qt's Wayland platform plugin; without it
+# Qt falls back to X11 through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/vantry/vantry")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -1,6 +1,7 @@
 // Command3D painting: the face, a bevel that sinks while pressed, the icon left of the caption.
 #include "controls/command3d.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "controls/bevel.h"
@@ -19,6 +20,15 @@ Command3D::Command3D(QWidget* parent) : QAbstractButton(parent) {
 void Command3D::setForeColor(OleColor color) {
     foreColor_ = color;
     update();
+}
+
+void Command3D::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void Command3D::paintEvent(QPaintEvent*) {

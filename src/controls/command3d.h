@@ -17,6 +17,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter and Return click the button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     OleColor foreColor_ = 0x00000000;

@@ -2,8 +2,11 @@
 // fit it on one line.
 #include "controls/label.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include "controls/accessiblecontrols.h"
 
 namespace controls {
 
@@ -18,16 +21,22 @@ constexpr double kSmallestPoints = 1.0;
 Label::Label(QWidget* parent) : QWidget(parent) {
     // Labels never take clicks: a click falls through to whatever lies beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    installAccessibleControls();
 }
 
 void Label::setCaption(const QString& caption) {
-    // Screen readers read the caption as the control's name.
-    setAccessibleName(caption);
     if (caption_ != caption) {
         caption_ = caption;
         update();
+        // Screen readers read the caption as the label's name: tell them it changed.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
+
+void Label::setSpokenPhrase(Phrase phrase) { phrase_ = std::move(phrase); }
+
+QString Label::spokenText() const { return phrase_ ? phrase_(caption_) : caption_; }
 
 void Label::setForeColor(OleColor color) {
     foreColor_ = color;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "controls/olecolor.h"
 
@@ -36,6 +37,13 @@ public:
     // until the caption fits. A caption that fits in the label's font looks as it always has.
     QFont captionFont() const;
 
+    // What screen readers read: the caption, unless the label is given a phrase that says in
+    // words what its caption shows ("Total Money: $ 100.00" for a bare "$ 100.00"). The phrase
+    // is asked each time the label is read, so it may read other labels too.
+    using Phrase = std::function<QString(const QString& caption)>;
+    void setSpokenPhrase(Phrase phrase);
+    QString spokenText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -46,6 +54,7 @@ private:
     bool transparent_ = false;
     Align align_ = Align::Left;
     Overflow overflow_ = Overflow::Wrap;
+    Phrase phrase_;
 };
 
 }  // namespace controls

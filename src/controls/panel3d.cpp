@@ -1,9 +1,12 @@
 // Panel3D painting and click reporting.
 #include "controls/panel3d.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/accessiblecontrols.h"
 #include "controls/bevel.h"
 
 namespace controls {
@@ -14,9 +17,24 @@ constexpr int kBevelWidth = 2;
 Bevel toBevel(std::int16_t value) {
     return value == 1 ? Bevel::Inset : value == 2 ? Bevel::Raised : Bevel::None;
 }
+
+// The focus mark: a ring of alternating black and white dashes, two pixels wide, just inside
+// the outer bevel. It leaves the background, the bevels and the caption as the look paints them,
+// and one of its two colours stands out on every background a cell takes.
+void drawFocusMark(QPainter& painter, const QRect& rect) {
+    const QRect ring = rect.adjusted(kBevelWidth + 2, kBevelWidth + 2, -kBevelWidth - 3,
+                                     -kBevelWidth - 3);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(ring);
+    QPen dashes(Qt::black, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dashes.setDashPattern({2, 2});
+    painter.setPen(dashes);
+    painter.drawRect(ring);
+}
 }  // namespace
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {}
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent) { installAccessibleControls(); }
 
 void Panel3D::setCaption(const QString& caption) {
     // Screen readers read the caption as the control's name.
@@ -49,6 +67,28 @@ void Panel3D::setShadowStyle(std::int16_t style) {
     update();
 }
 
+void Panel3D::click() { Q_EMIT clicked(); }
+
+void Panel3D::setFocusMarkShown(bool shown) {
+    if (focusMarkShown_ != shown) {
+        focusMarkShown_ = shown;
+        update();
+    }
+}
+
+void Panel3D::setCheckable(bool checkable) { checkable_ = checkable; }
+
+void Panel3D::setChecked(bool checked) {
+    if (checked_ == checked) {
+        return;
+    }
+    checked_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backColor_));
@@ -58,6 +98,9 @@ void Panel3D::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     drawReliefText(painter, rect(), Qt::AlignCenter | Qt::TextWordWrap, caption_,
                    toQColor(foreColor_), textRelief_);
+    if (focusMarkShown_ && hasFocus()) {
+        drawFocusMark(painter, rect());
+    }
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* event) {
@@ -71,6 +114,32 @@ void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
     if (click) {
         Q_EMIT clicked();
     }
+}
+
+void Panel3D::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+            // A held key clicks once: repeats would pick and unpick the cell in turn.
+            if (!event->isAutoRepeat()) {
+                click();
+            }
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+// The mark shows only with the focus, so it follows the focus in and out.
+void Panel3D::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Panel3D::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace controls

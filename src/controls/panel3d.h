@@ -31,6 +31,22 @@ public:
     std::int16_t ShadowStyle() const { return shadowStyle_; }
     void setShadowStyle(std::int16_t style);
 
+    // Reports a click, as a click of the mouse does; keys and screen readers click through it.
+    void click();
+
+    // A panel given a focus policy is a keyboard control too: with the focus, Space, Enter and
+    // Return click it. While it has the focus and its mark is shown, a black and white dashed
+    // ring inside the bevels marks it; whoever drives the keyboard decides when the mark shows.
+    bool focusMarkShown() const { return focusMarkShown_; }
+    void setFocusMarkShown(bool shown);
+
+    // A panel that is picked and unpicked by its clicks reads to screen readers as a check box,
+    // checked while picked; any other panel reads as text.
+    bool isCheckable() const { return checkable_; }
+    void setCheckable(bool checkable);
+    bool isChecked() const { return checked_; }
+    void setChecked(bool checked);
+
 Q_SIGNALS:
     void clicked();
 
@@ -38,6 +54,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString caption_;
@@ -48,6 +67,9 @@ private:
     std::int16_t textRelief_ = 0;
     std::int16_t shadowStyle_ = 1;
     bool pressed_ = false;
+    bool focusMarkShown_ = false;
+    bool checkable_ = false;
+    bool checked_ = false;
 };
 
 }  // namespace controls

@@ -14,6 +14,7 @@ void paintCell(controls::Panel3D& cell, const CellLook& look) {
     if (look.bevelOuter) cell.setBevelOuter(*look.bevelOuter);
     if (look.bevelInner) cell.setBevelInner(*look.bevelInner);
     if (look.shadowStyle) cell.setShadowStyle(*look.shadowStyle);
+    if (look.picked) cell.setChecked(*look.picked);
     cell.setAccessibleDescription(QString::fromLatin1(look.meaning));
 }
 

@@ -20,7 +20,10 @@ struct CellLook {
     std::optional<std::int16_t> bevelOuter;
     std::optional<std::int16_t> bevelInner;
     std::optional<std::int16_t> shadowStyle;  // the second style setting
-    // What the look tells the player, for screen readers: "", "picked", "hit" or "drawn".
+    // For screen readers: whether the cell reads as checked (picked), and what else the look
+    // tells the player ("", "hit" or "drawn"). The hit and drawn looks keep the checked state,
+    // since they go on a board just repainted from the picks.
+    std::optional<bool> picked;
     const char* meaning = "";
 };
 
@@ -34,25 +37,27 @@ inline constexpr controls::OleColor kOrangeRed = 0x00000FFF;
 inline constexpr controls::OleColor kMagenta = 0x00FF00FF;
 
 // Unpicked, as the board repaint and the trash card paint it.
-inline constexpr CellLook kUnpickedRepaint{1, kBlack, kGreen, 2, std::nullopt, std::nullopt};
+inline constexpr CellLook kUnpickedRepaint{1,           kBlack,       kGreen, 2,
+                                           std::nullopt, std::nullopt, false};
 // Unpicked, after a click that takes a pick back below the maximum, and quick pick's clearing.
-inline constexpr CellLook kUnpickedBelowMaximum{1, kNearBlack, kGreen, 2, 0, std::nullopt};
+inline constexpr CellLook kUnpickedBelowMaximum{1, kNearBlack, kGreen, 2, 0, std::nullopt, false};
 // Unpicked, after a click that takes a pick back at the maximum of ten.
-inline constexpr CellLook kUnpickedAtMaximum{1, kBlack, kGreen, 2, 0, std::nullopt};
+inline constexpr CellLook kUnpickedAtMaximum{1, kBlack, kGreen, 2, 0, std::nullopt, false};
 // Picked, after a click that picks, and quick pick's painting: the only look that writes the
 // second style setting.
-inline constexpr CellLook kPickedByClick{4, kBlack, kYellow, 1, 0, 0, "picked"};
+inline constexpr CellLook kPickedByClick{4, kBlack, kYellow, 1, 0, 0, true};
 // Picked, as the board repaint paints it.
-inline constexpr CellLook kPickedRepaint{4, kBlack, kYellow, 1, std::nullopt, std::nullopt,
-                                         "picked"};
+inline constexpr CellLook kPickedRepaint{4, kBlack, kYellow, 1, std::nullopt, std::nullopt, true};
 // A drawn number the player picked.
-inline constexpr CellLook kHit{2, kWhite, kOrangeRed, 0, std::nullopt, std::nullopt, "hit"};
+inline constexpr CellLook kHit{2,           kWhite,       kOrangeRed,   0,
+                               std::nullopt, std::nullopt, std::nullopt, "hit"};
 // A drawn number the player did not pick: only the relief and the background change.
-inline constexpr CellLook kDrawn{0,           std::nullopt, kMagenta, std::nullopt,
-                                 std::nullopt, std::nullopt, "drawn"};
+inline constexpr CellLook kDrawn{0,           std::nullopt, kMagenta,     std::nullopt,
+                                 std::nullopt, std::nullopt, std::nullopt, "drawn"};
 }  // namespace looks
 
-// Writes the look's settings and describes the cell to screen readers by what the look means.
+// Writes the look's settings and tells screen readers what the look means: checked or not,
+// hit or drawn.
 void paintCell(controls::Panel3D& cell, const CellLook& look);
 
 }  // namespace game

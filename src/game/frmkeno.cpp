@@ -67,11 +67,15 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* 
     // game's one main window after the player has minimised it.
     const QSize designArea(controls::twipsToPixels(9615, this),
                            controls::twipsToPixels(6810, this));
+    // On Wayland the compositor places every window itself: this position holds only where the
+    // window system lets a program place its windows (X11).
     move(controls::twipsToPixels(60, this), controls::twipsToPixels(345, this));
     setMinimumSize(designArea);
     resize(designArea);
 
     buildLayout();
+    describeForScreenReaders();
+    setUpKeyboard();
     windows_ = std::make_unique<windows::SecondaryWindows>(this);
     connectHandlers();
     Form_Load();

@@ -122,6 +122,8 @@ protected:
 
 private:
     void buildLayout();
+    void describeForScreenReaders();
+    void setUpKeyboard();
     void connectHandlers();
     void hideAndParkBalls();
     void playSound(const char* path);

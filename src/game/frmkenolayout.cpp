@@ -86,6 +86,9 @@ QPushButton* makeCommandButton(QWidget* parent, int left, const char* caption, F
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     setTwipsGeometry(button, left, 120, 975, 375);
     button->setFont(controls::makeFont(font));
+    // Enter and Return press it, as Space does: outside a dialog only an auto-default button
+    // takes them.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -192,19 +195,6 @@ void FrmKeno::buildLayout() {
                                       {"Times New Roman", 9.75, true}, ":/pictures/betdown.png"});
     btnplay = makeCommand3D(this, {7560, 6000, 1935, 615, "Play Game !!!", kBlack,
                                    {"Times New Roman", 14.25, true, true, true}, nullptr});
-
-    // The value labels show bare amounts; screen readers also hear what each amount is, in the
-    // words of the caption beside it.
-    for (const auto& [value, caption] : {std::pair{LblSpinCount, lblSpin}, {LblWinnings, LblMoney},
-                                         {LblBet, LblCurBet}, {Lbllastwin, lblCurr},
-                                         {LblPickNum, Lblpicks}}) {
-        QString words = caption->caption();
-        while (!words.isEmpty() && (words.back() == u':' || words.back().isSpace())) {
-            words.chop(1);
-        }
-        value->setAccessibleDescription(words);
-    }
-    PNLJACKPOT->setAccessibleDescription(QStringLiteral("Banner"));
 
     Timer1.setInterval(2000);
 }

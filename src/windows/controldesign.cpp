@@ -27,6 +27,9 @@ QPushButton* makeButton(QWidget* window, const ButtonSpec& spec) {
     if (spec.font) {
         button->setFont(controls::makeFont(*spec.font));
     }
+    // Enter and Return press it, as Space does: outside a dialog only an auto-default button
+    // takes them.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -37,7 +37,9 @@ SecondaryWindow::SecondaryWindow(QWidget* mainWindow, const WindowFrame& frame)
 
     // The designed size is used as the client size: taken as the outer size, the title bar
     // would leave too little room and cut off the bottom row of buttons in every window.
-    // The position places the frame's top left corner, as move() does for a window.
+    // The position places the frame's top left corner, as move() does for a window. On
+    // Wayland the compositor places every window itself, so there it cannot hold: the windows
+    // open where the compositor puts them, over the main window they belong to.
     move(controls::twipsToPixels(frame.left, this), controls::twipsToPixels(frame.top, this));
     setFixedSize(controls::twipsToPixels(frame.width, this),
                  controls::twipsToPixels(frame.height, this));

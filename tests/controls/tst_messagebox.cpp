@@ -1,5 +1,6 @@
 // Tests of the modal message box: the recorder that stands in for it in tests, and one real box
-// with its text, title, icon and single OK button.
+// with its text, title, icon and single OK button, read by screen readers as an alert.
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -69,6 +70,9 @@ void TstMessageBox::realBoxShowsAndWaitsForOk() {
     QString seenTitle;
     int seenIcon = -1;
     QList<QAbstractButton*> seenButtons;
+    QAccessible::Role seenRole = QAccessible::NoRole;
+    QString heardName;
+    QString heardValue;
     bool pressed = false;
     // Looks for the box once the modal loop runs, reads it and presses OK.
     QTimer finder;
@@ -83,6 +87,12 @@ void TstMessageBox::realBoxShowsAndWaitsForOk() {
         seenTitle = box->windowTitle();
         seenIcon = int(box->icon());
         seenButtons = box->buttons();
+        // Screen readers read the box as an alert: its title, then its text.
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box)) {
+            seenRole = face->role();
+            heardName = face->text(QAccessible::Name);
+            heardValue = face->text(QAccessible::Value);
+        }
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         if (ok != nullptr) {
             pressed = true;
@@ -102,6 +112,9 @@ void TstMessageBox::realBoxShowsAndWaitsForOk() {
     QCOMPARE(seenTitle, QStringLiteral("Its title"));
     QCOMPARE(seenIcon, qtIcon);
     QCOMPARE(seenButtons.size(), 1);
+    QCOMPARE(seenRole, QAccessible::AlertMessage);
+    QCOMPARE(heardName, QStringLiteral("Its title"));
+    QCOMPARE(heardValue, QStringLiteral("The text of the box"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 

@@ -1,9 +1,16 @@
-// Tests of what a screen reader hears from the main window: each board cell's number and look,
-// the value labels and what they count, the banner and the buttons, read back through Qt's
-// accessibility interface after picks, games and the trash card.
+// Tests of what a screen reader hears from the main window, read back through Qt's accessibility
+// interface after picks, games and the trash card: each board cell as a check box named by its
+// number, checked while picked, hit or drawn after a game, and picked by its Toggle action; the
+// value labels with what they count; the pay-table rows as sentences; the banner, the balls and
+// the buttons; and the events that announce what changed.
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest>
 
+#include "controls/command3d.h"
+#include "controls/label.h"
 #include "controls/messagebox.h"
 #include "controls/panel3d.h"
 #include "kenowindow.h"
@@ -16,6 +23,52 @@ QString heard(QWidget* widget, QAccessible::Text text) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face != nullptr ? face->text(text) : QStringLiteral("(no accessible interface)");
 }
+
+QAccessible::State stateOf(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->state() : QAccessible::State();
+}
+
+// The events sent to screen readers while it is alive, as "NAME-CHANGED object" and
+// "CHECKED-CHANGED object", the object by its accessible name.
+class Announcements {
+public:
+    Announcements() {
+        active_ = this;
+        // Events go out only once a screen reader has asked for them, which the platform
+        // notes; here the test asks.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&Announcements::record);
+    }
+    ~Announcements() {
+        QAccessible::installUpdateHandler(previous_);
+        active_ = nullptr;
+    }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    // What was announced about `widget`.
+    QStringList about(QWidget* widget) const { return heard_.value(widget); }
+
+private:
+    static void record(QAccessibleEvent* event) {
+        auto* widget = qobject_cast<QWidget*>(event->object());
+        if (active_ == nullptr || widget == nullptr) {
+            return;
+        }
+        if (event->type() == QAccessible::NameChanged) {
+            active_->heard_[widget] << QStringLiteral("name: %1").arg(heard(widget, QAccessible::Name));
+        } else if (event->type() == QAccessible::StateChanged &&
+                   static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
+            active_->heard_[widget]
+                << QStringLiteral("checked: %1").arg(stateOf(widget).checked ? "yes" : "no");
+        }
+    }
+
+    static inline Announcements* active_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    QHash<QWidget*, QStringList> heard_;
+};
 
 QList<int> range(int from, int to) {
     QList<int> numbers;
@@ -81,6 +134,13 @@ private Q_SLOTS:
     void cells();
     void valueLabels_data();
     void valueLabels();
+    void payRows_data();
+    void payRows();
+    void toggleAction_data();
+    void toggleAction();
+    void announcements_data();
+    void announcements();
+    void balls();
     void buttons_data();
     void buttons();
 };
@@ -104,10 +164,10 @@ void TestAccessibility::cells_data() {
     QTest::newRow("taken back at the limit of ten")
         << picks(range(1, 10) << 5) << QList<int>{} << QList<int>{1, 2, 3, 4, 6, 7, 8, 9, 10}
         << QList<int>{} << QList<int>{};
-    QTest::newRow("after a game") << picks(card) + QList<Step>{kPlay} << firstDraw
-                                  << QList<int>{3, 12} << QList<int>{1, 2} << range(41, 58);
+    QTest::newRow("after a game") << picks(card) + QList<Step>{kPlay} << firstDraw << card
+                                  << QList<int>{1, 2} << range(41, 58);
     QTest::newRow("a second game clears the first's marks")
-        << picks(card) + QList<Step>{kPlay, kPlay} << firstDraw + secondDraw << QList<int>{1, 2, 12}
+        << picks(card) + QList<Step>{kPlay, kPlay} << firstDraw + secondDraw << card
         << QList<int>{3} << range(61, 79);
     QTest::newRow("a pick after a game clears its marks")
         << picks(card) + QList<Step>{kPlay, pick(20)} << firstDraw << QList<int>{1, 2, 3, 12, 20}
@@ -133,12 +193,22 @@ void TestAccessibility::cells() {
     QList<int> heardDrawn;
     QStringList otherLooks;
     for (int n = 1; n <= 80; ++n) {
-        // Whatever its look, a cell is named by its number.
-        QCOMPARE(heard(w->BtnPick[n], QAccessible::Name), QString::number(n));
-        const QString look = heard(w->BtnPick[n], QAccessible::Description);
-        if (look == u"picked") {
+        // Whatever its look, a cell is a check box named by its number, that the keyboard
+        // reaches and that its Toggle action clicks.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->BtnPick[n]);
+        QVERIFY(face != nullptr);
+        QCOMPARE(face->role(), QAccessible::CheckBox);
+        QCOMPARE(face->text(QAccessible::Name), QString::number(n));
+        QVERIFY(face->state().checkable);
+        QVERIFY(face->state().focusable);
+        QVERIFY(face->actionInterface() != nullptr);
+        QCOMPARE(face->actionInterface()->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+        // Checked is what the player picked, whatever the look shows after a game.
+        if (face->state().checked) {
             heardPicked << n;
-        } else if (look == u"hit") {
+        }
+        const QString look = face->text(QAccessible::Description);
+        if (look == u"hit") {
             heardHit << n;
         } else if (look == u"drawn") {
             heardDrawn << n;
@@ -159,18 +229,22 @@ void TestAccessibility::valueLabels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
+    // Each value is read with the words of the caption beside it; a blank value, the words alone.
     const struct {
         const char* control;
         const char* description;
         const char* atStart;
         const char* afterWin;
     } rows[] = {
-        {"LblWinnings", "Total Money", "$ 100.00", "$ 134.50"},
-        {"LblBet", "Bet", "$ .25", "$ .50"},
-        {"Lbllastwin", "Winnings", "$ 0.00", "$ 35.00"},
-        {"LblPickNum", "Total Picks", "", "4"},
-        {"LblSpinCount", "Spins", "", "1"},
+        {"LblWinnings", "", "Total Money: $ 100.00", "Total Money: $ 134.50"},
+        {"LblBet", "", "Bet: $ .25", "Bet: $ .50"},
+        {"Lbllastwin", "", "Winnings: $ 0.00", "Winnings: $ 35.00"},
+        {"LblPickNum", "", "Total Picks", "Total Picks: 4"},
+        {"LblSpinCount", "", "Spins", "Spins: 1"},
         {"PNLJACKPOT", "Banner", "", "Winner  $ 35.00"},
+        // The captions read as they stand.
+        {"LblMoney", "", "Total Money:", "Total Money:"},
+        {"Lblhits", "", " Hit               Amount ", " Hit               Amount "},
     };
     for (const auto& row : rows) {
         QTest::addRow("%s at start", row.control)
@@ -195,34 +269,169 @@ void TestAccessibility::valueLabels() {
     }
     QWidget* widget = w.control(control);
     QVERIFY(widget != nullptr);
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), QAccessible::StaticText);
     QCOMPARE(heard(widget, QAccessible::Name), name);
     QCOMPARE(heard(widget, QAccessible::Description), description);
     QCOMPARE(boxes.messages(), QList<controls::ShownMessage>());
 }
 
+void TestAccessibility::payRows_data() {
+    QTest::addColumn<QList<int>>("card");
+    QTest::addColumn<int>("betRaises");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("two picks") << QList<int>{1, 2} << 0
+                               << QStringList{"2 hits pays $ 2.00", "1 hit pays $ .25"};
+    QTest::newRow("four picks, padded amounts, at $0.50")
+        << QList<int>{1, 2, 3, 4} << 1
+        << QStringList{"4 hits pays $ 35.00", "3 hits pays $ 3.00", "2 hits pays $ 1.00"};
+    QTest::newRow("eight picks")
+        << range(1, 8) << 0
+        << QStringList{"8 hits pays $ 300.00", "7 hits pays $ 89.00", "6 hits pays $ 15.00",
+                       "5 hits pays $ 3.25",   "4 hits pays $ .75",   "3 hits pays $ .25"};
+    QTest::newRow("one pick hides every row") << QList<int>{1} << 0 << QStringList{};
+}
+
+// Each shown row of the pay table reads as one sentence; hidden rows are invisible to the reader.
+void TestAccessibility::payRows() {
+    QFETCH(QList<int>, card);
+    QFETCH(int, betRaises);
+    QFETCH(QStringList, rows);
+
+    KenoWindow w;
+    w->show();
+    for (int i = 0; i < betRaises; ++i) {
+        w->BtnBetUp_Click();
+    }
+    run(w, picks(card));
+    QStringList heardRows;
+    for (int k = 1; k <= 8; ++k) {
+        QWidget* amount = w.control(QStringLiteral("lblWinAmount(%1)").arg(k));
+        if (!stateOf(amount).invisible) {
+            heardRows << heard(amount, QAccessible::Name);
+        }
+    }
+    QCOMPARE(heardRows, rows);
+}
+
+void TestAccessibility::toggleAction_data() {
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<bool>("ballBusy");
+    QTest::addColumn<int>("toggled");
+    QTest::addColumn<bool>("checkedAfter");
+    QTest::addColumn<int>("pickCount");
+    QTest::addColumn<int>("boxes");
+
+    QTest::newRow("picks") << QList<int>{} << false << 12 << true << 1 << 0;
+    QTest::newRow("takes back") << QList<int>{12, 13} << false << 12 << false << 1 << 0;
+    QTest::newRow("the eleventh is refused with its box")
+        << range(1, 10) << false << 80 << false << 10 << 1;
+    QTest::newRow("dropped while a ball is revealed") << QList<int>{} << true << 12 << false << 0 << 0;
+}
+
+// The Toggle action goes the way of a click, every rule of picking included.
+void TestAccessibility::toggleAction() {
+    QFETCH(QList<int>, before);
+    QFETCH(bool, ballBusy);
+    QFETCH(int, toggled);
+    QFETCH(bool, checkedAfter);
+    QFETCH(int, pickCount);
+    QFETCH(int, boxes);
+
+    controls::MessageRecorder recorder;
+    KenoWindow w;
+    run(w, picks(before));
+    w->BallBusy = ballBusy ? 1 : 0;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->BtnPick[toggled]);
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(face->state().checked, checkedAfter);
+    QCOMPARE(int(w->PickCount), pickCount);
+    QCOMPARE(recorder.messages().size(), boxes);
+}
+
+void TestAccessibility::announcements_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("heard");
+
+    QTest::newRow("a pick checks its cell") << "pick 12" << "BtnPick(12)" << QStringList{"checked: yes"};
+    QTest::newRow("a pick is counted") << "pick 12" << "LblPickNum" << QStringList{"name: Total Picks: 1"};
+    QTest::newRow("the banner's tick") << "tick" << "PNLJACKPOT"
+                                       << QStringList{"name:  Play From 2 to 10 Numbers !"};
+    QTest::newRow("the bet") << "bet up" << "LblBet" << QStringList{"name: Bet: $ .50"};
+    QTest::newRow("the trash card unchecks")
+        << "pick 12;trash" << "BtnPick(12)" << QStringList{"checked: yes", "checked: no"};
+}
+
+// What changes on the screen is announced: a new name for a label or the banner, a new checked
+// state for a cell.
+void TestAccessibility::announcements() {
+    QFETCH(QString, action);
+    QFETCH(QString, control);
+    QFETCH(QStringList, heard);
+
+    KenoWindow w;
+    QWidget* widget = w.control(control);
+    QVERIFY(widget != nullptr);
+    // Interfaces are made before anything is announced, as a screen reader has them.
+    QVERIFY(QAccessible::queryAccessibleInterface(widget) != nullptr);
+    Announcements announced;
+    for (const QString& step : action.split(u';')) {
+        if (step.startsWith(u"pick ")) {
+            w->BtnPick_Click(static_cast<std::int16_t>(step.mid(5).toInt()));
+        } else if (step == u"tick") {
+            w->Timer1_Timer();
+        } else if (step == u"bet up") {
+            w->BtnBetUp_Click();
+        } else if (step == u"trash") {
+            w->BtnWCard_Click();
+        }
+    }
+    QCOMPARE(announced.about(widget), heard);
+}
+
+// The balls are hidden until a game reveals them; each then reads as its number.
+void TestAccessibility::balls() {
+    const QList<int> draw = QList<int>{7, 1} + range(41, 58);
+    KenoWindow w(drawing(draw));
+    w->show();
+    for (int k = 1; k <= 20; ++k) {
+        QVERIFY(stateOf(w->Label2[k]).invisible);
+    }
+    run(w, picks({1, 2}) << kPlay);
+    for (int k = 1; k <= 20; ++k) {
+        QVERIFY(!stateOf(w->Label2[k]).invisible);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->Label2[k])->role(), QAccessible::StaticText);
+        QCOMPARE(heard(w->Label2[k], QAccessible::Name), QString::number(draw[k - 1]));
+        QCOMPARE(heard(w->Label2[k], QAccessible::Description), QStringLiteral("Ball"));
+    }
+}
+
 void TestAccessibility::buttons_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("disabledAtStart");
 
     QTest::newRow("play") << "btnplay"
-                          << "Play Game !!!";
+                          << "Play Game !!!" << true;
     QTest::newRow("bet up") << "Btnbetup"
-                            << "Bet Up";
+                            << "Bet Up" << false;
     QTest::newRow("bet down") << "btnbetdown"
-                              << "Bet Down";
+                              << "Bet Down" << true;
     QTest::newRow("quick pick") << "btnquik"
-                                << "Quik Pick";
+                                << "Quik Pick" << false;
     QTest::newRow("trash card") << "btnwcard"
-                                << "Trash Card";
+                                << "Trash Card" << false;
     QTest::newRow("help") << "BtnHelp"
-                          << "Help !";
+                          << "Help !" << false;
     QTest::newRow("exit") << "BtnExit"
-                          << "Exit Game";
+                          << "Exit Game" << false;
 }
 
 void TestAccessibility::buttons() {
     QFETCH(QString, control);
     QFETCH(QString, name);
+    QFETCH(bool, disabledAtStart);
 
     KenoWindow w;
     QWidget* widget = w.control(control);
@@ -231,6 +440,10 @@ void TestAccessibility::buttons() {
     QVERIFY(face != nullptr);
     QCOMPARE(face->role(), QAccessible::Button);
     QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(bool(face->state().disabled), disabledAtStart);
+    // Qt offers a disabled button no action.
+    QCOMPARE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+             !disabledAtStart);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree in a scratch directory, checks that its Depends
-# name the package of every library the program links and the fonts it asks for, unpacks it with
-# dpkg-deb into a scratch root and plays a game with the unpacked program on a private X display
-# (playgame.sh): the program must find the sounds the package brought along.
+# name the package of every library the program links and the fonts it asks for and that it
+# recommends Qt's Wayland plugin, unpacks it with dpkg-deb into a scratch root and plays a game
+# with the unpacked program on a private X display (playgame.sh): the program must find the
+# sounds the package brought along.
 #
 # usage: package.sh BUILD_DIR FAILURE_SCREENSHOT
 set -uo pipefail
@@ -53,6 +54,9 @@ done
 for font in fonts-liberation2 fonts-urw-base35; do
   depends_on "$font" || fail "Depends does not name $font"
 done
+# Qt's Wayland platform plugin, so that the game runs natively on a Wayland desktop.
+recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g')
+grep -qx qt6-wayland <<<"$recommends" || fail "Recommends does not name qt6-wayland"
 
 # --- the unpacked program plays -------------------------------------------------------------------
 "$session" --timeout 60 -- "$here/playgame.sh" "$program" "$failure_shot"

@@ -1,4 +1,5 @@
-// Tests of what each button of the secondary windows shows and hides, and of the close boxes.
+// Tests of what each button of the secondary windows shows and hides, pressed by the mouse or by
+// the keyboard, of each window's tab order, and of the close boxes.
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -16,7 +17,12 @@ constexpr int Menu = 2;
 constexpr int Instructions = 4;
 constexpr int About = 8;
 constexpr int Exit = 16;
+
+// How a row presses its button.
+enum class Press { Mouse, Space, Enter, Return };
 }  // namespace
+
+Q_DECLARE_METATYPE(Press)
 
 class TstWindowButtons : public QObject {
     Q_OBJECT
@@ -26,6 +32,8 @@ private Q_SLOTS:
     void cleanup();
     void buttonShowsAndHides_data();
     void buttonShowsAndHides();
+    void tabOrder_data();
+    void tabOrder();
     void showingTwiceLeavesOneWindow();
     void showingRestoresAMinimisedWindow();
     void closeBoxHides_data();
@@ -83,6 +91,7 @@ QPushButton* TstWindowButtons::button(const QString& name) const {
         {"Command3", windows_->helpMenu()->Command3},
         {"Command1", windows_->instructions()->Command1},
         {"BtnReturnAbout", windows_->about()->BtnReturnAbout},
+        {"BtnBye", windows_->exitConfirm()->BtnBye},
         {"BtnCancel", windows_->exitConfirm()->BtnCancel},
     };
     return buttons.value(name);
@@ -91,42 +100,112 @@ QPushButton* TstWindowButtons::button(const QString& name) const {
 void TstWindowButtons::buttonShowsAndHides_data() {
     QTest::addColumn<int>("before");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<Press>("press");
     QTest::addColumn<int>("after");
 
-    QTest::newRow("menu: about replaces the menu") << (Main | Menu) << "BtnAbout" << (Main | About);
-    QTest::newRow("menu: about already open stays one window")
-        << (Main | Menu | About) << "BtnAbout" << (Main | About);
-    QTest::newRow("menu: instructions replace the menu")
-        << (Main | Menu) << "BtnHelp" << (Main | Instructions);
-    QTest::newRow("menu: return hides the menu") << (Main | Menu) << "Command3" << Main;
-    QTest::newRow("menu: return also hides instructions and about left open")
-        << (Main | Menu | Instructions | About) << "Command3" << Main;
-    QTest::newRow("menu: return leaves the exit window open")
-        << (Main | Menu | Exit) << "Command3" << (Main | Exit);
-    QTest::newRow("instructions: return, the menu stays hidden")
-        << (Main | Instructions) << "Command1" << Main;
-    QTest::newRow("instructions: return also hides about and menu")
-        << (Main | Menu | Instructions | About) << "Command1" << Main;
-    QTest::newRow("about: return hides the help windows")
-        << (Main | Menu | Instructions | About) << "BtnReturnAbout" << Main;
-    QTest::newRow("about: return shows a hidden main window") << About << "BtnReturnAbout" << Main;
-    QTest::newRow("about: return leaves the exit window open")
-        << (Main | About | Exit) << "BtnReturnAbout" << (Main | Exit);
-    QTest::newRow("exit: stay hides only the exit window")
-        << (Main | Menu | Exit) << "BtnCancel" << (Main | Menu);
+    const struct {
+        const char* name;
+        int before;
+        const char* button;
+        int after;
+    } rows[] = {
+        {"menu: about replaces the menu", Main | Menu, "BtnAbout", Main | About},
+        {"menu: about already open stays one window", Main | Menu | About, "BtnAbout",
+         Main | About},
+        {"menu: instructions replace the menu", Main | Menu, "BtnHelp", Main | Instructions},
+        {"menu: return hides the menu", Main | Menu, "Command3", Main},
+        {"menu: return also hides instructions and about left open",
+         Main | Menu | Instructions | About, "Command3", Main},
+        {"menu: return leaves the exit window open", Main | Menu | Exit, "Command3", Main | Exit},
+        {"instructions: return, the menu stays hidden", Main | Instructions, "Command1", Main},
+        {"instructions: return also hides about and menu", Main | Menu | Instructions | About,
+         "Command1", Main},
+        {"about: return hides the help windows", Main | Menu | Instructions | About,
+         "BtnReturnAbout", Main},
+        {"about: return shows a hidden main window", About, "BtnReturnAbout", Main},
+        {"about: return leaves the exit window open", Main | About | Exit, "BtnReturnAbout",
+         Main | Exit},
+        {"exit: stay hides only the exit window", Main | Menu | Exit, "BtnCancel", Main | Menu},
+    };
+    for (const auto& [how, press] : {std::pair{"mouse", Press::Mouse}, {"Space", Press::Space},
+                                     {"Enter", Press::Enter}, {"Return", Press::Return}}) {
+        for (const auto& row : rows) {
+            QTest::addRow("%s, by %s", row.name, how)
+                << row.before << row.button << press << row.after;
+        }
+    }
 }
 
 void TstWindowButtons::buttonShowsAndHides() {
     QFETCH(int, before);
     QFETCH(QString, button);
+    QFETCH(Press, press);
     QFETCH(int, after);
 
     showOnly(before);
     QCOMPARE(shownNow(), before);
     QPushButton* pressed = this->button(button);
     QVERIFY(pressed);
-    QTest::mouseClick(pressed, Qt::LeftButton);
+    switch (press) {
+        case Press::Mouse:
+            QTest::mouseClick(pressed, Qt::LeftButton);
+            break;
+        case Press::Space:
+            QTest::keyClick(pressed, Qt::Key_Space);
+            break;
+        case Press::Enter:
+            QTest::keyClick(pressed, Qt::Key_Enter);
+            break;
+        case Press::Return:
+            QTest::keyClick(pressed, Qt::Key_Return);
+            break;
+    }
     QCOMPARE(shownNow(), after);
+}
+
+void TstWindowButtons::tabOrder_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QStringList>("order");
+
+    // Top to bottom, left to right; Tab goes round from the last button to the first.
+    QTest::newRow("help menu") << Menu << QStringList{"BtnAbout", "BtnHelp", "Command3"};
+    QTest::newRow("instructions") << Instructions << QStringList{"Command1"};
+    QTest::newRow("about") << About << QStringList{"BtnReturnAbout"};
+    QTest::newRow("exit") << Exit << QStringList{"BtnBye", "BtnCancel"};
+}
+
+void TstWindowButtons::tabOrder() {
+    QFETCH(int, window);
+    QFETCH(QStringList, order);
+
+    QWidget* shown = windowsByBit()[qCountTrailingZeroBits(static_cast<quint32>(window))];
+    windows::showWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    const auto focusName = [&] {
+        for (const QString& name : order) {
+            if (button(name) == QApplication::focusWidget()) {
+                return name;
+            }
+        }
+        return QStringLiteral("(another widget)");
+    };
+    button(order.first())->setFocus(Qt::TabFocusReason);
+    QStringList forwards;
+    QStringList backwards;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forwards << focusName();
+    }
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backwards << focusName();
+    }
+    QStringList expectedForwards = order.mid(1) << order.first();
+    QStringList expectedBackwards = expectedForwards;
+    std::reverse(expectedBackwards.begin(), expectedBackwards.end());
+    expectedBackwards = expectedBackwards.mid(1) << expectedBackwards.first();
+    QCOMPARE(forwards, expectedForwards);
+    QCOMPARE(backwards, expectedBackwards);
 }
 
 void TstWindowButtons::showingTwiceLeavesOneWindow() {

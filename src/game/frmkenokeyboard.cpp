@@ -1,0 +1,27 @@
+// FrmKeno's keyboard: the board's keys, the tab order of the window and F1 for help.
+#include <QPushButton>
+
+#include "controls/command3d.h"
+#include "controls/panel3d.h"
+#include "game/boardkeys.h"
+#include "game/frmkeno.h"
+
+namespace game {
+
+void FrmKeno::setUpKeyboard() {
+    auto* boardKeys = new BoardKeys(BtnPick, this);
+
+    // Tab goes from the board down the right-hand column, as a game goes (picks, bet, play),
+    // then to help and exit; Shift+Tab goes back. Disabled buttons are passed over.
+    QWidget* const order[] = {BtnPick[80], btnquik,    btnwcard, Btnbetup,
+                              btnbetdown,  btnplay,    BtnHelp,  BtnExit};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+        boardKeys->watchInput(order[i + 1]);
+    }
+
+    // F1 asks for help as "Help !" does, and like the button it does nothing while a game runs.
+    BtnHelp->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+}  // namespace game

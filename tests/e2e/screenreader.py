@@ -1,0 +1,340 @@
+#!/usr/bin/python3
+"""End to end through the desktop's accessibility bus, as a screen reader plays the game.
+
+Installs the build into a scratch prefix, starts a private session bus and the AT-SPI bus on it,
+switches accessibility on through the bus's IsEnabled (as a desktop does when a screen reader
+starts), starts the installed game and then, through pyatspi alone: finds the 80 board cells by
+role and name, picks two by their Toggle action and sees them checked and counted, presses
+"Play Game !!!" by its Press action, waits for the game to end and reads the banner, the balls
+and the cells' hit and drawn marks; then asks for an eleventh number and reads the alert that
+refuses it, and leaves through "Exit Game" and "See Ya !".
+
+Run it with Debian's Python (it needs python3-pyatspi) through scripts/xvfb-session.sh, which
+gives it an X display and ends whatever is left running.
+
+usage: screenreader.py BUILD_DIR
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+APP_ID = "io.github.vantry.Vantry"
+
+
+def fail(message):
+    print(f"screenreader: FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def say(message):
+    print(f"screenreader: {message}", flush=True)
+
+
+def pump(seconds):
+    """Lets the bus's events in for a while: they are delivered through GLib's main loop."""
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def wait_for(what, probe, timeout=30.0, interval=0.2):
+    """Polls probe() until it gives something true, and returns that; fails after timeout."""
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            found = probe()
+        except Exception as error:  # the bus may answer slowly or the object may be gone
+            found = None
+            last_error = error
+        else:
+            last_error = None
+        if found:
+            return found
+        if time.monotonic() > end:
+            detail = f" (last error: {last_error})" if last_error else ""
+            fail(f"{what} within {timeout:.0f} s{detail}")
+        pump(interval)
+
+
+def start_session_bus(scratch):
+    """A private session bus; its address is exported for everything started after it."""
+    try:
+        bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1",
+             "--address=unix:dir=" + scratch],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    except OSError as error:
+        fail(f"the private session bus cannot be started: {error} (is dbus-daemon installed?)")
+    address = bus.stdout.readline().strip()
+    if not address:
+        fail("the private session bus did not start: " + bus.stderr.read().strip())
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    return bus
+
+
+def start_accessibility_bus():
+    """Starts the AT-SPI bus through the session bus (the bus launcher is started on demand) and
+    switches accessibility on, as a desktop does when a screen reader starts."""
+    from gi.repository import Gio, GLib
+
+    try:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                  None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 20000,
+                                  None)
+        address = reply.unpack()[0]
+        session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties",
+                          "Set",
+                          GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
+                                                 GLib.Variant("b", True))),
+                          None, Gio.DBusCallFlags.NONE, 5000, None)
+        # The registry answers on the accessibility bus once that bus runs.
+        a11y = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        a11y.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                       "org.freedesktop.DBus.Peer", "Ping", None, None,
+                       Gio.DBusCallFlags.NONE, 20000, None)
+    except GLib.Error as error:
+        fail("the AT-SPI bus could not be started on the private session bus: "
+             f"{error.message} (are at-spi2-core and its bus launcher installed?)")
+    return address
+
+
+def install(build, prefix):
+    result = subprocess.run(["cmake", "--install", build, "--prefix", prefix],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        fail("cmake --install did not succeed:\n" + result.stdout + result.stderr)
+    program = os.path.join(prefix, "bin", "vantry")
+    if not os.access(program, os.X_OK):
+        fail(f"the installation holds no {program}")
+    return program
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(f"usage: {sys.argv[0]} BUILD_DIR", file=sys.stderr)
+        return 2
+    if not os.environ.get("DISPLAY"):
+        print("screenreader: no DISPLAY; run it through scripts/xvfb-session.sh", file=sys.stderr)
+        return 2
+    scratch = tempfile.mkdtemp(prefix="vantry-screenreader.")
+    bus = None
+    game = None
+    try:
+        program = install(sys.argv[1], os.path.join(scratch, "prefix"))
+        bus = start_session_bus(scratch)
+        start_accessibility_bus()
+        say("private session bus and AT-SPI bus up, accessibility switched on")
+        game = play(program, scratch)
+    finally:
+        for process in (game, bus):
+            if process is not None and process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(scratch, ignore_errors=True)
+    return 0
+
+
+def play(program, scratch):
+    import pyatspi
+    from gi.repository import Atspi
+
+    # Names and states are read afresh each time, never from a cache that events might leave
+    # behind.
+    def fresh(accessible):
+        Atspi.Accessible.clear_cache(accessible)
+        return accessible
+
+    def states(accessible):
+        return fresh(accessible).getState()
+
+    def action_index(accessible, name):
+        action = accessible.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) == name:
+                return action, i
+        names = [action.getName(i) for i in range(action.nActions)]
+        fail(f"{accessible.name!r} offers no {name} action, only {names}")
+
+    def do_action(accessible, name, may_block=False):
+        action, index = action_index(accessible, name)
+        try:
+            action.doAction(index)
+        except Exception:
+            # The game answers a press only when its handler returns: a whole game, or a modal
+            # box, outlasts the bus's call timeout. What the press did is read afterwards.
+            if not may_block:
+                raise
+
+    env = dict(os.environ)
+    env.update({
+        "QT_QPA_PLATFORM": "xcb",
+        "SDL_AUDIODRIVER": "dummy",
+        "XDG_DATA_HOME": os.path.join(scratch, "home"),
+        "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"),
+    })
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    game = subprocess.Popen([program], env=env)
+
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    # What a screen reader hears announced: which objects said their names changed, and the
+    # name each then reads.
+    announced = []
+
+    def on_name_change(event):
+        try:
+            source = fresh(event.source)
+            announced.append((source.description, source.name))
+        except Exception:  # the object may be gone by the time the event is read
+            pass
+
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+
+    def find_window():
+        for app in desktop:
+            if app is None:
+                continue
+            for window in app:
+                if window is not None and window.name == "Vantry 95":
+                    return app, window
+        return None
+
+    app, window = wait_for('no application with a window "Vantry 95" on the AT-SPI bus',
+                           find_window)
+    say(f"found the application {app.name!r} and its window {window.name!r}")
+
+    def everything():
+        return pyatspi.findAllDescendants(window, lambda accessible: True)
+
+    def one(role, name):
+        found = [a for a in everything() if a.getRole() == role and fresh(a).name == name]
+        if len(found) != 1:
+            fail(f"{len(found)} objects of role {role} named {name!r}, not one")
+        return found[0]
+
+    # --- the 80 cells ---------------------------------------------------------------------------
+    cells = {}
+    for accessible in everything():
+        if accessible.getRole() in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON):
+            cells[accessible.name] = accessible
+    if sorted(cells) != sorted(str(n) for n in range(1, 81)):
+        fail(f"the check boxes are named {sorted(cells)}, not 1 to 80")
+    say("80 cells, check boxes named 1 to 80")
+    picks_label = one(pyatspi.ROLE_LABEL, "Total Picks")
+
+    for number in ("12", "41"):
+        if states(cells[number]).contains(pyatspi.STATE_CHECKED):
+            fail(f"cell {number} is checked before it was picked")
+        do_action(cells[number], "Toggle")
+        wait_for(f"cell {number} checked after its Toggle action",
+                 lambda: states(cells[number]).contains(pyatspi.STATE_CHECKED))
+    wait_for('the pick count read as "Total Picks: 2"',
+             lambda: fresh(picks_label).name == "Total Picks: 2")
+    say('cells 12 and 41 picked by their Toggle action; "Total Picks: 2"')
+
+    # --- a game ---------------------------------------------------------------------------------
+    play_button = one(pyatspi.ROLE_PUSH_BUTTON, "Play Game !!!")
+    if not states(play_button).contains(pyatspi.STATE_ENABLED):
+        fail('"Play Game !!!" reads as disabled with two picks')
+    do_action(play_button, "Press", may_block=True)
+    spins = wait_for('"Spins: 1" after the press', lambda: [
+        a for a in everything() if a.getRole() == pyatspi.ROLE_LABEL and fresh(a).name == "Spins: 1"])
+    say('"Play Game !!!" pressed by its action; "Spins: 1"')
+    # The game is over when the play button is enabled again.
+    wait_for("the game's end (play enabled again)",
+             lambda: states(play_button).contains(pyatspi.STATE_ENABLED), timeout=60)
+
+    banner = [a for a in everything() if a.getRole() == pyatspi.ROLE_LABEL
+              and fresh(a).description == "Banner"]
+    if len(banner) != 1:
+        fail(f"{len(banner)} objects described as the banner, not one")
+    say(f"after the game the banner reads {fresh(banner[0]).name!r}")
+    # Between games the banner changes every two seconds; each change is announced.
+    banner_text = wait_for("a message in the banner", lambda: fresh(banner[0]).name, timeout=10)
+    pump(1)
+    banner_news = [text for source, text in announced if source == "Banner"]
+    if banner_text not in banner_news:
+        fail(f"the banner's {banner_text!r} was not announced; it announced {banner_news}")
+    say(f"the banner announced {banner_news}")
+
+    balls = sorted(int(fresh(a).name) for a in everything()
+                   if a.getRole() == pyatspi.ROLE_LABEL and fresh(a).description == "Ball"
+                   and states(a).contains(pyatspi.STATE_SHOWING))
+    marks = {n: fresh(c).description for n, c in cells.items() if fresh(c).description}
+    marked = sorted(int(n) for n in marks)
+    if len(balls) != 20:
+        fail(f"{len(balls)} balls read as their numbers, not 20: {balls}")
+    if marked != balls:
+        fail(f"the cells marked hit or drawn {marked} are not the balls {balls}")
+    for number in ("12", "41"):
+        expected = "hit" if int(number) in balls else ""
+        if marks.get(number, "") != expected:
+            fail(f"cell {number} reads {marks.get(number)!r} after the game, not {expected!r}")
+        if not states(cells[number]).contains(pyatspi.STATE_CHECKED):
+            fail(f"cell {number} is no longer checked after the game")
+    hits = [n for n in marks if marks[n] == "hit"]
+    say(f"20 balls read {balls}; hits {sorted(hits, key=int)}; the other drawn cells read 'drawn'")
+
+    # --- the eleventh pick's alert --------------------------------------------------------------
+    do_action(one(pyatspi.ROLE_PUSH_BUTTON, "Quik Pick"), "Press")
+    wait_for('"Total Picks: 10" after quick pick', lambda: fresh(picks_label).name == "Total Picks: 10")
+    unpicked = next(c for c in cells.values() if not states(c).contains(pyatspi.STATE_CHECKED))
+    do_action(unpicked, "Toggle", may_block=True)
+
+    def find_alert():
+        for accessible in app:
+            if accessible is not None and accessible.getRole() == pyatspi.ROLE_ALERT:
+                return accessible
+        return None
+
+    alert = wait_for("an alert for the eleventh pick", find_alert, timeout=15)
+    texts = [fresh(a).name for a in pyatspi.findAllDescendants(alert, lambda a: True)
+             if a.getRole() == pyatspi.ROLE_LABEL]
+    if fresh(alert).name != "Sorry !!!!" or \
+            "You Have Reached the Maximum Amount of Numbers" not in texts:
+        fail(f"the alert reads {alert.name!r} with {texts}")
+    say(f"the eleventh pick is refused by an alert {alert.name!r}: {texts}")
+    ok = next(a for a in pyatspi.findAllDescendants(alert, lambda a: True)
+              if a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    do_action(ok, "Press")
+    wait_for("the alert gone after OK", lambda: find_alert() is None, timeout=15)
+
+    # --- leaving --------------------------------------------------------------------------------
+    do_action(one(pyatspi.ROLE_PUSH_BUTTON, "Exit Game"), "Press")
+
+    def see_ya():
+        for accessible in app:
+            if accessible is not None and fresh(accessible).name == "GoodBye??" and \
+                    states(accessible).contains(pyatspi.STATE_SHOWING):
+                return next(a for a in pyatspi.findAllDescendants(accessible, lambda a: True)
+                            if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "See Ya !")
+        return None
+
+    do_action(wait_for('the exit window with "See Ya !"', see_ya), "Press", may_block=True)
+    try:
+        status = game.wait(15)
+    except subprocess.TimeoutExpired:
+        fail('the game still runs 15 s after "See Ya !"')
+    if status != 0:
+        fail(f'the game ended with status {status} after "See Ya !"')
+    say('"See Ya !" ended the game with status 0')
+    return game
+
+
+if __name__ == "__main__":
+    sys.exit(main())
