@@ -17,8 +17,7 @@ std::int64_t readFully(int fd, std::uint64_t offset, std::span<std::uint8_t> des
 // once instead, so that a search costs about what reading its bytes costs.
 class ReadAhead {
 public:
-    // The block is as large as the one cat reads with: larger ones no longer fit the processor's
-    // cache and smaller ones cost more calls.
+    // As large as the blocks cat reads: the calls then cost little beside copying the bytes.
     static constexpr std::size_t kBlockBytes = 128 * 1024;
 
     // The file's bytes from `offset` to the end of the block, at least `count` of them (count at
