@@ -2,8 +2,11 @@
 #include <QApplication>
 
 #include "game/program.h"
+#include "sound/mixeridentity.h"
 
 int main(int argc, char** argv) {
+    // Before QApplication, which starts threads that may read the environment.
+    sound::setMixerEnvironment();
     QApplication app(argc, argv);
     // The desktop entry's name, so that window managers match the windows to the menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantry.Vantry"));

@@ -6,8 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
+#include <cstring>
 
 namespace sound {
 
@@ -24,9 +23,43 @@ std::uint32_t littleEndian32(const std::uint8_t* bytes) {
            std::uint32_t{bytes[3]} << 24;
 }
 
+// A four-character code as one number, so that the search compares an id in one step.
+std::uint32_t codeOf(const void* characters) {
+    std::uint32_t code = 0;
+    std::memcpy(&code, characters, sizeof code);
+    return code;
+}
+
 FourCC toFourCC(const std::uint8_t* bytes) {
     return {static_cast<char>(bytes[0]), static_cast<char>(bytes[1]), static_cast<char>(bytes[2]),
             static_cast<char>(bytes[3])};
+}
+
+// Passes, from `at`, every chunk whose id is not `wantedId` and whose header lies whole in `bytes`,
+// which hold the file from offset `first` up to the end of the search: the offset of the first
+// chunk not passed. A file may hold a header every 8 bytes; here each costs a few instructions,
+// and the checks of the search as a whole are done once per block.
+std::uint64_t passOtherChunks(std::span<const std::uint8_t> bytes, std::uint64_t first,
+                              std::uint64_t at, std::uint32_t wantedId) {
+    if (bytes.size() < kHeaderBytes) {
+        return at;
+    }
+    const std::uint64_t lastHeader = first + (bytes.size() - kHeaderBytes);
+    while (at <= lastHeader) {
+        const std::uint8_t* head = bytes.data() + (at - first);
+        if (codeOf(head) == wantedId) {
+            break;
+        }
+        const std::uint32_t size = littleEndian32(&head[4]);
+        if (size == 0) {
+            // Its next header's offset is known without waiting for the size to be read, so runs
+            // of empty chunks (a file of zero bytes is one) pass at the speed of the memory.
+            at += kHeaderBytes;
+            continue;
+        }
+        at += kHeaderBytes + size + (size & 1u);
+    }
+    return at;
 }
 
 }  // namespace
@@ -62,24 +95,23 @@ RiffResult RiffFile::descend(ChunkInfo& chunk, const ChunkInfo* parent, Find fin
     if (parent != nullptr) {
         end = std::min(end, std::uint64_t{parent->dwDataOffset} + parent->cksize);
     }
+    const std::uint32_t wantedId = codeOf(find == Find::Chunk ? chunk.ckid.data() : "RIFF");
+    const std::uint32_t wantedForm = codeOf(chunk.fccType.data());
     // Each step moves forward by at least one chunk header, so the search ends; it stops as soon
     // as a whole header no longer fits before the end.
     for (std::uint64_t at = pos_; at <= end && end - at >= kHeaderBytes;) {
         const std::uint64_t dataOffset = at + kHeaderBytes;
         const bool hasFormType = end - dataOffset >= kFormTypeBytes;
-        std::array<std::uint8_t, kHeaderBytes + kFormTypeBytes> head{};
-        const std::span<std::uint8_t> wanted =
-            std::span(head).first(hasFormType ? head.size() : kHeaderBytes);
-        if (readAt(at, wanted) != static_cast<std::int64_t>(wanted.size())) {
+        const std::span<const std::uint8_t> ahead =
+            ahead_.bytesFrom(fd_, at, kHeaderBytes + (hasFormType ? kFormTypeBytes : 0));
+        if (ahead.empty()) {
             return RiffResult::ChunkNotFound;
         }
-        const FourCC id = toFourCC(&head[0]);
+        const std::uint8_t* head = ahead.data();
         const std::uint32_t size = littleEndian32(&head[4]);
-        const bool found = find == Find::Chunk ? id == chunk.ckid
-                                               : id == fourCC("RIFF") && hasFormType &&
-                                                     toFourCC(&head[kHeaderBytes]) == chunk.fccType;
-        if (found) {
-            chunk.ckid = id;
+        if (codeOf(head) == wantedId &&
+            (find == Find::Chunk || (hasFormType && codeOf(&head[kHeaderBytes]) == wantedForm))) {
+            chunk.ckid = toFourCC(head);
             chunk.cksize = size;
             chunk.dwDataOffset = static_cast<std::uint32_t>(dataOffset);
             chunk.dwFlags = 0;
@@ -87,14 +119,16 @@ RiffResult RiffFile::descend(ChunkInfo& chunk, const ChunkInfo* parent, Find fin
             readEnd_ = std::min(dataOffset + size, end);
             return RiffResult::Ok;
         }
-        at = dataOffset + size + (size & 1u);  // odd chunks are followed by a pad byte
+        const std::uint64_t next = dataOffset + size + (size & 1u);  // odd chunks are padded
+        at = passOtherChunks(ahead.first(std::min<std::uint64_t>(ahead.size(), end - at)), at, next,
+                             wantedId);
     }
     return RiffResult::ChunkNotFound;
 }
 
 std::int64_t RiffFile::read(std::span<std::uint8_t> dest) {
     const std::int64_t got =
-        readAt(pos_, dest.first(std::min<std::uint64_t>(dest.size(), readable())));
+        readFully(fd_, pos_, dest.first(std::min<std::uint64_t>(dest.size(), readable())));
     if (got > 0) {
         pos_ += static_cast<std::uint64_t>(got);
     }
@@ -117,28 +151,10 @@ void RiffFile::close() {
         ::close(fd_);
     }
     fd_ = -1;
+    ahead_.forget();
     fileSize_ = 0;
     pos_ = 0;
     readEnd_ = 0;
-}
-
-std::int64_t RiffFile::readAt(std::uint64_t offset, std::span<std::uint8_t> dest) const {
-    std::size_t done = 0;
-    while (done < dest.size()) {
-        const ssize_t got =
-            ::pread(fd_, dest.data() + done, dest.size() - done, static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0 && done == 0) {
-            return -1;
-        }
-        if (got <= 0) {
-            break;  // the file ended early, or failed after some bytes: keep what was read
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<std::int64_t>(done);
 }
 
 }  // namespace sound

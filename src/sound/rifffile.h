@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sound/chunkinfo.h"
+#include "sound/readahead.h"
 
 namespace sound {
 
@@ -28,7 +29,8 @@ public:
     // Searches forward from the current position for a chunk, inside `parent` when one is given:
     // Find::Chunk matches chunk.ckid, Find::Riff a "RIFF" chunk whose form type is chunk.fccType.
     // On success fills `chunk` and moves to the chunk's data (behind the form type of a RIFF
-    // chunk). The search never leaves the parent or the file, and it always ends.
+    // chunk). The search never leaves the parent or the file, and it always ends; its headers are
+    // read through a block of the file, so it costs time by the bytes it passes, not the chunks.
     RiffResult descend(ChunkInfo& chunk, const ChunkInfo* parent, Find find);
 
     // Reads at most dest.size() bytes of the chunk last descended into. A chunk that claims more
@@ -46,14 +48,11 @@ public:
     void close();
 
 private:
-    // Reads from `offset` until dest is full or the file ends: the count read, or -1 when the
-    // first read fails.
-    std::int64_t readAt(std::uint64_t offset, std::span<std::uint8_t> dest) const;
-
     int fd_ = -1;
     std::uint64_t fileSize_ = 0;
     std::uint64_t pos_ = 0;
     std::uint64_t readEnd_ = 0;
+    ReadAhead ahead_;
 };
 
 }  // namespace sound

@@ -1,8 +1,10 @@
 // SdlWaveOut: one SDL audio device fed from a callback, with the header flags of the wave device.
 #include "sound/sdlwaveout.h"
 
+#include "sound/mixeridentity.h"
 #include "sound/sdllibrary.h"
 
+#include <exception>
 #include <string_view>
 #include <utility>
 
@@ -116,7 +118,16 @@ MmResult SdlWaveOut::startAudio() {
     sdl_ = sdl;
     // Otherwise SDL would catch SIGINT and SIGTERM, and Ctrl-C would no longer end the game.
     sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The desktop's mixer would otherwise list "vantry" playing "Audio Stream"; the icon comes
+    // from the environment (see mixeridentity.h).
+    sdl_->SetHint(SDL_HINT_APP_NAME, kMixerApplicationName);
+    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kMixerStreamName);
+    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, kMixerStreamRole);
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return MmResult::NoDriver;
+    }
+    if (!startAlarms()) {
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         return MmResult::NoDriver;
     }
     audioStarted_ = true;
@@ -125,9 +136,21 @@ MmResult SdlWaveOut::startAudio() {
     const char* name = sdl_->GetCurrentAudioDriver();
     const std::string_view driver = name != nullptr ? name : "";
     playsAtHandOver_ = driver == "dummy" || driver == "disk";
-    idleAlarm_ = std::make_unique<Alarm>([this] { closeIfIdle(); });
-    heardAlarm_ = std::make_unique<Alarm>([this] { finishIfHeard(); });
     return MmResult::NoError;
+}
+
+bool SdlWaveOut::startAlarms() {
+    // A thread that cannot be had (a process or memory limit) is a device that cannot be opened,
+    // not an exception for the game to die of.
+    try {
+        idleAlarm_ = std::make_unique<Alarm>([this] { closeIfIdle(); });
+        heardAlarm_ = std::make_unique<Alarm>([this] { finishIfHeard(); });
+        return true;
+    } catch (const std::exception&) {
+        heardAlarm_.reset();
+        idleAlarm_.reset();
+        return false;
+    }
 }
 
 MmResult SdlWaveOut::openSdlDevice(const PcmWaveFormat& format) {

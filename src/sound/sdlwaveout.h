@@ -58,6 +58,7 @@ public:
 private:
     static void SDLCALL fillBuffer(void* self, Uint8* stream, int length);
     MmResult startAudio();
+    bool startAlarms();
     MmResult openSdlDevice(const PcmWaveFormat& format);
     // The alarms' work: closing a device that stayed idle, and setting the done bit on time.
     void closeIfIdle();

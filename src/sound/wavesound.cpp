@@ -1,8 +1,6 @@
 // WaveSound: LoadWave and PlayWave step by step, each failure with its own message.
 #include "sound/wavesound.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -23,19 +21,6 @@ constexpr const char* kWaveError = "Wave Error";
 // ample room for a slow server to start.
 constexpr std::chrono::seconds kHeardMargin{3};
 
-// Memory comes from the kernel in 4 KiB pages, each costing a fault when first written: for a
-// sound of tens of megabytes, far more than reading the file. Asks for 2 MiB pages instead over
-// the whole ones inside new, untouched storage; smaller buffers are left as they are.
-void preferHugePages(std::uint8_t* data, std::size_t bytes) {
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
-    if (first < end) {
-        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-    }
-}
-
 // Marks the module busy for as long as it lives.
 class BusyScope {
 public:
@@ -52,7 +37,7 @@ private:
 
 WaveSound::WaveSound(WaveOut& device, SoundUi& ui) : device_(device), ui_(ui) {}
 
-bool WaveSound::LoadWave(std::string_view FileName) {
+bool WaveSound::LoadWave(std::string_view FileName) noexcept {
     // Message boxes and the wait of PlayWave handle window events. A handler run then that loads
     // a sound would replace the samples the device is still reading: it is refused, silently.
     if (busy_) {
@@ -60,14 +45,26 @@ bool WaveSound::LoadWave(std::string_view FileName) {
     }
     const BusyScope busy(busy_);
     loaded_ = false;
+    try {
+        loaded_ = openAndRead(FileName);
+    } catch (...) {
+        // Memory running out (for the path, say) or a device that fails by an exception: the
+        // load fails as a read that could not be done, and the file is closed on the way out.
+        WaveData.clear();
+        tell("Couldn't read wave data.", kRiffFileError);
+    }
+    return loaded_;
+}
+
+bool WaveSound::openAndRead(std::string_view FileName) {
     RiffFile file;
     if (!file.open(soundPath(FileName))) {
         tell("Couldn't open file.", kRiffFileError);
         return false;
     }
-    loaded_ = readWave(file);
+    const bool read = readWave(file);
     file.close();
-    return loaded_;
+    return read;
 }
 
 bool WaveSound::readWave(RiffFile& file) {
@@ -105,27 +102,32 @@ bool WaveSound::readWave(RiffFile& file) {
         tell("Couldn't find data chunk.", kRiffFileError);
         return false;
     }
-    if (chunk.cksize == 0) {
+    if (!readSamples(file, chunk.cksize)) {
         tell("Couldn't read wave data.", kRiffFileError);
+        return false;
+    }
+    return true;
+}
+
+// Fails, keeping no samples, for an empty data chunk, a sound over kMaxSampleBytes, memory that
+// cannot be had and a read that gives nothing.
+bool WaveSound::readSamples(RiffFile& file, std::uint32_t declaredBytes) {
+    if (declaredBytes == 0) {
         return false;
     }
     // Sized by the bytes really present, never by the declared size alone: a file of a few bytes
     // may declare 4 GiB of data.
-    const auto bytes =
-        static_cast<std::size_t>(std::min<std::uint64_t>(chunk.cksize, file.readable()));
-    if (WaveData.capacity() < bytes) {
-        WaveBytes().swap(WaveData);
-        WaveData.reserve(bytes);
-        preferHugePages(WaveData.data(), bytes);
-    }
-    // Earlier contents are discarded: the read overwrites the bytes, and what it leaves is zeroed.
-    WaveData.resize(bytes);
-    const std::int64_t n = file.read(WaveData);
-    std::fill(WaveData.begin() + std::max<std::int64_t>(n, 0), WaveData.end(), std::uint8_t{0});
-    if (n <= 0) {
-        tell("Couldn't read wave data.", kRiffFileError);
+    const std::uint64_t bytes = std::min<std::uint64_t>(declaredBytes, file.readable());
+    if (bytes > kMaxSampleBytes || !WaveData.allocate(static_cast<std::size_t>(bytes))) {
         return false;
     }
+    const std::int64_t n = file.read(WaveData.bytes());
+    if (n <= 0) {
+        WaveData.clear();
+        return false;
+    }
+    // A file that shrank while it was read leaves the rest of the buffer silent, not unwritten.
+    std::fill(WaveData.data() + n, WaveData.data() + WaveData.size(), std::uint8_t{0});
     WaveHeader.lpData = WaveData.data();
     WaveHeader.dwBufferLength = static_cast<std::uint32_t>(n);
     WaveHeader.dwFlags = 0;
@@ -133,7 +135,7 @@ bool WaveSound::readWave(RiffFile& file) {
     return true;
 }
 
-void WaveSound::PlayWave() {
+void WaveSound::PlayWave() noexcept {
     // Refused while a sound loads or plays further up the stack (its samples are in use), and
     // when no successful LoadWave came before: the header would point at released samples.
     if (busy_ || !loaded_) {
@@ -141,9 +143,15 @@ void WaveSound::PlayWave() {
     }
     const BusyScope busy(busy_);
     loaded_ = false;
-    playLoaded();
-    WaveData.assign(1, 0);
-    WaveData.shrink_to_fit();
+    try {
+        playLoaded();
+    } catch (...) {
+        // The steps report their failures by their results; whatever still throws (a lock, a
+        // window event handled during the wait) must not leave the device reading the samples
+        // that are released below.
+        abandonDevice();
+    }
+    WaveData.cutToOne();
 }
 
 void WaveSound::playLoaded() {
@@ -179,8 +187,23 @@ void WaveSound::waitUntilHeard() {
     }
 }
 
-void WaveSound::tell(const char* text, const char* title, SoundUi::Icon icon) {
-    ui_.showMessage(text, title, icon);
+void WaveSound::abandonDevice() noexcept {
+    try {
+        device_.reset(WaveOutHandle);
+        device_.unprepareHeader(WaveOutHandle, WaveHeader);
+        device_.close(WaveOutHandle);
+    } catch (...) {
+        // A device that cannot even be stopped is left as it is; the game goes on without it.
+    }
+    WaveHeader.dwFlags = 0;
+}
+
+void WaveSound::tell(const char* text, const char* title, SoundUi::Icon icon) noexcept {
+    try {
+        ui_.showMessage(text, title, icon);
+    } catch (...) {
+        // A message that memory no longer allows to show is dropped; the step fails all the same.
+    }
 }
 
 }  // namespace sound

@@ -1,6 +1,8 @@
 // FakeWaveOut: recorded calls, injected results and a done bit set on demand.
 #include "fakewaveout.h"
 
+#include <system_error>
+
 namespace soundtest {
 
 using sound::MmResult;
@@ -34,6 +36,9 @@ std::vector<FakeWaveOut::Call> FakeWaveOut::calls() const {
 MmResult FakeWaveOut::record(Call call) {
     const std::lock_guard lock(mutex_);
     calls_.push_back(call);
+    if (throwing_.contains(call)) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
     const auto failure = failures_.find(call);
     return failure == failures_.end() ? MmResult::NoError : failure->second;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "sound/waveout.h"
@@ -18,6 +19,8 @@ public:
     void failOn(Call call, sound::MmResult result = sound::MmResult::Error) {
         failures_[call] = result;
     }
+    // Every later call of this kind throws, as a lock or a thread that cannot be had would.
+    void throwOn(Call call) { throwing_.insert(call); }
     // Whether a written buffer is done at once (the default), or only when finish() is called:
     // never, for a stalled device.
     void setFinishOnWrite(bool finishOnWrite) { finishOnWrite_ = finishOnWrite; }
@@ -41,6 +44,7 @@ private:
     sound::MmResult record(Call call);
 
     std::map<Call, sound::MmResult> failures_;
+    std::set<Call> throwing_;
     bool finishOnWrite_ = true;
     std::vector<Call> calls_;
     std::vector<std::uint8_t> played_;

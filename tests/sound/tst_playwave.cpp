@@ -49,6 +49,8 @@ private Q_SLOTS:
     void cleanup();
     void deviceFailure_data();
     void deviceFailure();
+    void throwingDevice_data();
+    void throwingDevice();
     void stalledDeviceIsGivenUp();
     void doneFromAnotherThreadEndsTheWait();
     void reentryDuringTheWaitIsRefused();
@@ -121,6 +123,45 @@ void TstPlayWave::deviceFailure() {
     QCOMPARE(recorder_->messages(), messages);
     QCOMPARE(sound.waveData().size(), std::size_t{1});
     QCOMPARE(sound.waveHeader().dwFlags.load() & sound::WaveHdr::InQueue, 0u);
+}
+
+// A device call that throws (a lock or a thread that cannot be had) reaches neither the caller nor
+// the event loop: a load fails as a read that could not be done, and a play stops and closes the
+// device, which then no longer reads the samples, and releases them.
+void TstPlayWave::throwingDevice_data() {
+    QTest::addColumn<Call>("throwing");
+    QTest::addColumn<QString>("calls");  // of the play
+    QTest::addColumn<QList<ShownMessage>>("messages");
+
+    QTest::newRow("query") << Call::Query << ""
+                           << QList<ShownMessage>({{"Couldn't read wave data.", "RIFF File Error",
+                                                    MessageIcon::Stop}});
+    QTest::newRow("open") << Call::Open << "open reset unprepare close" << QList<ShownMessage>();
+    QTest::newRow("prepare") << Call::Prepare << "open prepare reset unprepare close"
+                             << QList<ShownMessage>();
+    QTest::newRow("write") << Call::Write << "open prepare write reset unprepare close"
+                           << QList<ShownMessage>();
+    QTest::newRow("close") << Call::Close
+                           << "open prepare write unprepare close reset unprepare close"
+                           << QList<ShownMessage>();
+}
+
+void TstPlayWave::throwingDevice() {
+    QFETCH(Call, throwing);
+    QFETCH(QString, calls);
+    QFETCH(QList<ShownMessage>, messages);
+    device_->throwOn(throwing);
+    game::QtSoundUi ui;
+    sound::WaveSound sound(*device_, ui);
+
+    if (sound.LoadWave(soundFile_)) {
+        sound.PlayWave();
+        QCOMPARE(sound.waveData().size(), std::size_t{1});
+    }
+
+    QCOMPARE(callNames(device_->calls()), calls);
+    QCOMPARE(recorder_->messages(), messages);
+    QCOMPARE(sound.waveHeader().dwFlags.load(), 0u);
 }
 
 // A device that never sets the done bit: the wait ends once the sound's length and the margin

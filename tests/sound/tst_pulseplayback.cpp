@@ -1,5 +1,6 @@
-// End-to-end test through a real PulseAudio daemon: a private one with a null sink, started and
-// stopped here, whose monitor is recorded while the game's sound module plays.
+// End-to-end tests through a real PulseAudio daemon: a private one with a null sink, started and
+// stopped here, whose monitor is recorded while the game's sound module plays, and whose list of
+// streams shows how a mixer names the game's sound.
 #include <QtTest>
 
 #include <QProcess>
@@ -8,6 +9,7 @@
 
 #include "controls/messagebox.h"
 #include "game/qtsoundui.h"
+#include "sound/mixeridentity.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void soundsArriveWholeAtTheSink();
+    void mixerNamesTheGameSound();
 
 private:
     QString script_;
@@ -80,6 +83,7 @@ private:
 };
 
 void TstPulsePlayback::initTestCase() {
+    sound::setMixerEnvironment();
     script_ = qEnvironmentVariable("VANTRY_PULSE_SCRIPT");
     if (QStandardPaths::findExecutable("pulseaudio").isEmpty() ||
         QStandardPaths::findExecutable("parec").isEmpty()) {
@@ -146,6 +150,51 @@ void TstPulsePlayback::soundsArriveWholeAtTheSink() {
     }
     const double gap = static_cast<double>(sounds[1].start - sounds[0].end) / kRate;
     QVERIFY2(gap >= kSilenceSeconds * 0.9, qPrintable(QString::number(gap)));
+}
+
+// While a sound plays, the server lists its stream as the game's sound effects, with the game's
+// name and the desktop entry's icon, as a mixer (pavucontrol, a desktop's volume control) shows it.
+void TstPulsePlayback::mixerNamesTheGameSound() {
+    controls::MessageRecorder messages;
+    game::QtSoundUi ui;
+    QByteArray tones;
+    for (int i = 0; i < 4; ++i) {
+        tones += tone();
+    }
+    const std::string path =
+        writeFile(daemonDir_, "tones.wav",
+                  riff(chunk("fmt ", formatRecord(1, 1, kRate, 16)) + chunk("data", tones)))
+            .toStdString();
+    QString listed;
+    QTimer lister;
+    lister.setInterval(100);
+    QObject::connect(&lister, &QTimer::timeout, [&] {
+        QProcess pactl;
+        pactl.start("pactl", {"list", "sink-inputs"});
+        pactl.waitForFinished(10000);
+        listed = QString::fromUtf8(pactl.readAllStandardOutput());
+        if (listed.contains(QStringLiteral("Sink Input #"))) {
+            lister.stop();
+        }
+    });
+    lister.start();
+    {
+        sound::SdlWaveOut device;
+        sound::WaveSound sound(device, ui);
+        QVERIFY(sound.LoadWave(path));
+        sound.PlayWave();
+    }
+    lister.stop();
+
+    QCOMPARE(messages.messages(), QList<controls::ShownMessage>());
+    for (const QString& property :
+         {QStringLiteral("application.name = \"Vantry\""),
+          QStringLiteral("application.icon_name = \"io.github.vantry.Vantry\""),
+          QStringLiteral("media.name = \"Game sound effects\""),
+          QStringLiteral("media.role = \"game\"")}) {
+        QVERIFY2(listed.contains(property),
+                 qPrintable(property + QStringLiteral(" in:\n") + listed));
+    }
 }
 
 QTEST_MAIN(TstPulsePlayback)

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void cleanup();
     void loadFile_data();
     void loadFile();
+    void longestSound_data();
+    void longestSound();
     void formatRecordCopy_data();
     void formatRecordCopy();
     void fileThatCannotBeOpened_data();
@@ -188,6 +190,19 @@ void TstWaveFiles::loadFile_data() {
           samples);
     fails("chunk header cut in the middle of its size",
           riff(pcm8() + QByteArray("data") + le16(40)), kNoData);
+
+    // The search reads headers from 128 KiB blocks of the file: these cross a block's end, one
+    // header of the odd-sized chunks lying across it.
+    const QByteArray emptyChunks(8 * 16400, '\0');
+    plays("data behind 128 KiB of empty chunks",
+          riff(pcm8() + emptyChunks + chunk("data", samples)), samples);
+    fails("128 KiB of empty chunks and no data", riff(pcm8() + emptyChunks), kNoData);
+    QByteArray oddChunks;
+    for (int i = 0; i < 9400; ++i) {
+        oddChunks += chunk("odd ", pattern(5));
+    }
+    plays("data behind 128 KiB of odd-sized chunks",
+          riff(pcm8() + oddChunks + chunk("data", samples)), samples);
 }
 
 void TstWaveFiles::loadFile() {
@@ -220,6 +235,42 @@ void TstWaveFiles::loadFile() {
         QCOMPARE(recorder_->messages(), QList<ShownMessage>({{message, title, MessageIcon::Stop}}));
         // No failure reads or keeps samples, not even one whose data chunk holds nothing.
         QVERIFY(sound.waveData().empty());
+    }
+}
+
+// A sound of more sample bytes than kMaxSampleBytes is refused before anything is allocated; the
+// files are sparse, their samples silence.
+void TstWaveFiles::longestSound_data() {
+    QTest::addColumn<std::uint32_t>("sampleBytes");
+    QTest::addColumn<bool>("loads");
+    constexpr auto kMax = static_cast<std::uint32_t>(sound::WaveSound::kMaxSampleBytes);
+    QTest::newRow("at the limit") << kMax << true;
+    QTest::newRow("one byte over the limit") << kMax + 1 << false;
+    QTest::newRow("4 GiB") << std::uint32_t{0xFFFFFFF0} << false;
+}
+
+void TstWaveFiles::longestSound() {
+    QFETCH(std::uint32_t, sampleBytes);
+    QFETCH(bool, loads);
+    const QByteArray head = pcm8() + "data" + le32(sampleBytes);
+    const auto riffSize = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(4 + head.size() + std::uint64_t{sampleBytes}, 0xFFFFFFFF));
+    const QString path =
+        writeFile(dir_, QStringLiteral("long.wav"), riff(head, riffSize, "RIFF", "WAVE"));
+    QVERIFY(QFile::resize(path, QFileInfo(path).size() + sampleBytes));
+    FakeWaveOut device;
+    game::QtSoundUi ui;
+    sound::WaveSound sound(device, ui);
+
+    QCOMPARE(sound.LoadWave(path.toStdString()), loads);
+
+    if (loads) {
+        QCOMPARE(sound.waveHeader().dwBufferLength, sampleBytes);
+        QCOMPARE(recorder_->messages(), QList<ShownMessage>());
+    } else {
+        QVERIFY(sound.waveData().empty());
+        QCOMPARE(recorder_->messages(),
+                 QList<ShownMessage>({{kNoWaveData, kRiffError, MessageIcon::Stop}}));
     }
 }
 
