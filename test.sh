@@ -7,9 +7,14 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh || exit 1
 jobs=$(nproc)
 status=0
+# The release build also builds the benchmarks, so that they keep compiling. The option stays in
+# build/'s cache; run.sh leaves it as it finds it, so either script can follow the other without a
+# new configure.
+declare -A options=([release]=-DVANTRY_BUILD_BENCH=ON [sanitize]=)
 for preset in release sanitize; do
   echo "=== ${preset} build"
-  if cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$jobs"; then
+  if cmake --preset "$preset" ${options[$preset]} >/dev/null &&
+    cmake --build --preset "$preset" -j "$jobs"; then
     ctest --preset "$preset" -j "$jobs" || status=1
   else
     status=1

@@ -10,7 +10,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset release >/dev/null || exit 1
+cmake --preset release -DVANTRY_BUILD_BENCH=ON >/dev/null || exit 1
 cmake --build build -j "$(nproc)" --target vantry_bench >/dev/null || {
   echo "bench: the build failed; run: cmake --build build --target vantry_bench" >&2
   exit 1

@@ -77,8 +77,8 @@ void TstBetBanner::betUpToFiveDollars() {
         expected << dollars(25 + 25 * press) + (press < 19 ? " up down" : " - down");
     }
     QCOMPARE(states, expected);
-    QCOMPARE(expected.first(), QStringLiteral("$ .50 up down"));
-    QCOMPARE(expected.last(), QStringLiteral("$ 5.00 - down"));
+    QCOMPARE(states.first(), QStringLiteral("$ .50 up down"));
+    QCOMPARE(betState(*w), QStringLiteral("$ 5.00 - down"));
     QCOMPARE(w->Bet.units(), (5.00_usd).units());
 }
 

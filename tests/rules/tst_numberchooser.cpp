@@ -246,9 +246,8 @@ void TstNumberChooser::repeatedValuesStillGiveDistinctNumbers() {
     QFETCH(bool, isDraw);
     QFETCH(double, r);
     QFETCH(QList<int>, expected);
-    QCOMPARE(expected.size(), isDraw ? 20 : 10);
     rules::ScriptedRandom source({r});
-    const int count = int(expected.size());
+    const int count = isDraw ? 20 : 10;
     QCOMPARE(isDraw ? drawSequence(source, count) : quickPickSequence(source, count), expected);
     if (isDraw) {
         QCOMPARE(int(source.taken()), 1 + 2 * 19);

@@ -3,6 +3,9 @@
 
 #include <QDir>
 
+#include <optional>
+
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +36,30 @@ QByteArray fmtChunk(const QByteArray& record) {
 QByteArray pcm8() {
     return fmtChunk(formatRecord(1, 1, 8000, 8));
 }
+
+// Root opens a file whatever its permissions say. While one of these lives, a process running as
+// root acts as the user nobody (its effective user only, so that it can switch back), and the
+// unreadable-file case checks the same thing as root, which is how CI runs, as it does for anyone
+// else.
+class ActingAsNobody {
+public:
+    ActingAsNobody() {
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            switched_ = ::seteuid(nobody != nullptr ? nobody->pw_uid : 65534) == 0;
+        }
+    }
+    ~ActingAsNobody() {
+        if (switched_ && ::seteuid(0) != 0) {
+            qFatal("could not switch back to root");
+        }
+    }
+    ActingAsNobody(const ActingAsNobody&) = delete;
+    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
+
+private:
+    bool switched_ = false;
+};
 
 int openFileCount() {
     return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).count());
@@ -304,7 +331,7 @@ void TstWaveFiles::formatRecordCopy() {
 
 void TstWaveFiles::fileThatCannotBeOpened_data() {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("needsNonRoot");
+    QTest::addColumn<bool>("asNobody");
     const QString missing = QDir(dir_.path()).filePath(QStringLiteral("missing.wav"));
     QTest::newRow("missing file") << missing << false;
     QTest::newRow("empty name") << QString() << false;
@@ -321,14 +348,18 @@ void TstWaveFiles::fileThatCannotBeOpened_data() {
 
 void TstWaveFiles::fileThatCannotBeOpened() {
     QFETCH(QString, path);
-    QFETCH(bool, needsNonRoot);
-    if (needsNonRoot && ::geteuid() == 0) {
-        QSKIP("root reads every file");
-    }
+    QFETCH(bool, asNobody);
     FakeWaveOut device;
     game::QtSoundUi ui;
     sound::WaveSound sound(device, ui);
-    QVERIFY(!sound.LoadWave(path.toStdString()));
+    {
+        std::optional<ActingAsNobody> nobody;
+        if (asNobody) {
+            nobody.emplace();
+            QVERIFY(::geteuid() != 0);
+        }
+        QVERIFY(!sound.LoadWave(path.toStdString()));
+    }
     QCOMPARE(recorder_->messages(),
              QList<ShownMessage>({{kCannotOpen, kRiffError, MessageIcon::Stop}}));
 }
