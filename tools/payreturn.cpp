@@ -51,7 +51,7 @@ std::uint64_t returnPerMillion(int picks) {
 
 int main() {
     std::printf("| Picks | Return |\n|---|---|\n");
-    for (int picks = rules::PayTable::kMinPicks; picks <= rules::PayTable::kMaxPicks; ++picks) {
+    for (int picks = rules::kMinPicks; picks <= rules::kMaxPicks; ++picks) {
         const std::uint64_t value = returnPerMillion(picks);
         std::printf("| %d | %llu.%04llu %% |\n", picks,
                     static_cast<unsigned long long>(value / 10'000),

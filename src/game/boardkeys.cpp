@@ -27,11 +27,12 @@ std::optional<rules::GridStep> gridStep(int key) {
 }
 }  // namespace
 
-BoardKeys::BoardKeys(const std::array<controls::Panel3D*, 81>& cells, QObject* parent)
+BoardKeys::BoardKeys(const std::array<controls::Panel3D*, rules::kBoardNumbers + 1>& cells,
+                     QObject* parent)
     : QObject(parent), cells_(cells) {
     // Only the current cell is in the tab chain; every cell takes the focus when clicked, so
     // that the keys go on from the cell the mouse last used.
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         cells_[n]->setFocusPolicy(n == current_ ? Qt::StrongFocus : Qt::ClickFocus);
         cells_[n]->installEventFilter(this);
     }
@@ -40,7 +41,7 @@ BoardKeys::BoardKeys(const std::array<controls::Panel3D*, 81>& cells, QObject* p
 void BoardKeys::watchInput(QWidget* control) { control->installEventFilter(this); }
 
 int BoardKeys::numberOf(QObject* cell) const {
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         if (cells_[n] == cell) {
             return n;
         }

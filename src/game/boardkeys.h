@@ -5,6 +5,8 @@
 #include <QObject>
 #include <array>
 
+#include "game/rules/limits.h"
+
 class QWidget;
 
 namespace controls {
@@ -18,7 +20,8 @@ class BoardKeys : public QObject {
 public:
     // `cells` are the board's cells, indexed 1 to 80 (entry 0 unused). Cell 1 holds the tab stop
     // until another cell gets the focus.
-    BoardKeys(const std::array<controls::Panel3D*, 81>& cells, QObject* parent);
+    BoardKeys(const std::array<controls::Panel3D*, rules::kBoardNumbers + 1>& cells,
+              QObject* parent);
 
     // The number of the cell that holds the board's tab stop: the cell the focus comes back to.
     int current() const { return current_; }
@@ -36,7 +39,7 @@ private:
     void makeCurrent(int number);
     void showMark(bool shown);
 
-    std::array<controls::Panel3D*, 81> cells_;
+    std::array<controls::Panel3D*, rules::kBoardNumbers + 1> cells_;
     int current_ = 1;
     // True from the last key pressed in the window to the next click of the mouse in it.
     bool keyboardInUse_ = false;

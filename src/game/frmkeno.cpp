@@ -91,20 +91,20 @@ void FrmKeno::Form_Load() {
     LblWinnings->setCaption(QString::fromStdString(formatDollar(Money)));
     LastWin = 0_usd;
     Lbllastwin->setCaption(QString::fromStdString(formatZeroLed(LastWin)));
-    Bet = 0.25_usd;
+    Bet = kSmallestBet;
     LblBet->setCaption(QString::fromStdString(formatDollar(Bet)));
     Timer1.start();
     btnplay->setEnabled(false);
     btnbetdown->setEnabled(false);
     PickCount = 0;
     hideAndParkBalls();
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= kBoardNumbers; ++n) {
         PickBoard[n] = 0;
     }
 }
 
 void FrmKeno::connectHandlers() {
-    for (std::int16_t n = 1; n <= 80; ++n) {
+    for (std::int16_t n = 1; n <= rules::kBoardNumbers; ++n) {
         connect(BtnPick[n], &controls::Panel3D::clicked, this, [this, n] { BtnPick_Click(n); });
     }
     connect(btnplay, &controls::Command3D::clicked, this, &FrmKeno::BtnPlay_Click);
@@ -130,7 +130,7 @@ void FrmKeno::playSound(const char* path) {
 }
 
 void FrmKeno::hideAndParkBalls() {
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= rules::kDrawnBalls; ++k) {
         Shpcir[k]->hide();
         Label2[k]->hide();
         controls::setTwipsTop(Shpcir[k], 0);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <cstdint>
 
+#include "game/rules/limits.h"
 #include "game/rules/money.h"
 
 class QPushButton;
@@ -38,8 +39,8 @@ class BallFall;
 class FrmKeno : public QWidget {
     Q_OBJECT
 public:
-    using Board = std::array<std::int16_t, 81>;  // index 0 unused
-    using Picks = std::array<std::int16_t, 11>;  // index 0 unused
+    using Board = std::array<std::int16_t, rules::kBoardNumbers + 1>;  // index 0 unused
+    using Picks = std::array<std::int16_t, rules::kMaxPicks + 1>;  // index 0 unused
 
     FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* parent = nullptr);
     ~FrmKeno() override;
@@ -64,13 +65,13 @@ public:
     controls::Label* LblSpinCount = nullptr;
     QPushButton* BtnHelp = nullptr;
     QPushButton* BtnExit = nullptr;
-    std::array<controls::Panel3D*, 81> BtnPick{};
+    std::array<controls::Panel3D*, rules::kBoardNumbers + 1> BtnPick{};
     controls::Panel3D* PNLJACKPOT = nullptr;
     controls::Shape* SpTop = nullptr;
     controls::Shape* Shape1 = nullptr;
     std::array<controls::Line*, 4> Line1{};
-    std::array<controls::Shape*, 21> Shpcir{};
-    std::array<controls::Label*, 21> Label2{};
+    std::array<controls::Shape*, rules::kDrawnBalls + 1> Shpcir{};
+    std::array<controls::Label*, rules::kDrawnBalls + 1> Label2{};
     controls::Label* LblMoney = nullptr;
     controls::Label* LblWinnings = nullptr;
     controls::Label* LblCurBet = nullptr;
@@ -82,8 +83,8 @@ public:
     controls::Label* Lblpicks = nullptr;
     controls::Label* LblPickNum = nullptr;
     controls::Label* Lblhits = nullptr;
-    std::array<controls::Label*, 9> lblPicksWin{};
-    std::array<controls::Label*, 9> lblWinAmount{};
+    std::array<controls::Label*, rules::kPayRows + 1> lblPicksWin{};
+    std::array<controls::Label*, rules::kPayRows + 1> lblWinAmount{};
     controls::Command3D* Btnbetup = nullptr;
     controls::Command3D* btnbetdown = nullptr;
     controls::Command3D* btnplay = nullptr;

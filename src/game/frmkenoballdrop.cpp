@@ -16,10 +16,10 @@ constexpr int kLabelOffset = 120;
 
 void FrmKeno::BallDrop(const std::int16_t& BallNum, std::int16_t& Hits) {
     BallBusy = 1;
-    if (BallNum >= 1 && BallNum <= 20) {
+    if (BallNum >= 1 && BallNum <= rules::kDrawnBalls) {
         const int n = Label2[BallNum]->caption().toInt();
         // The label holds a drawn number; anything else would index past the board.
-        if (n >= 1 && n <= 80) {
+        if (n >= 1 && n <= rules::kBoardNumbers) {
             if (DrawBoard[n] == 2) {
                 paintCell(*BtnPick[n], looks::kHit);
                 ++Hits;

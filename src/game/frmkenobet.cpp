@@ -9,12 +9,6 @@ namespace game {
 
 using namespace rules;
 
-namespace {
-constexpr Money kBetStep = 0.25_usd;
-constexpr Money kSmallestBet = 0.25_usd;
-constexpr Money kLargestBet = 5.00_usd;
-}  // namespace
-
 void FrmKeno::BtnBetUp_Click() {
     Bet += kBetStep;
     DisplayPay(PickCount);
@@ -27,7 +21,7 @@ void FrmKeno::BtnBetUp_Click() {
 }
 
 void FrmKeno::BtnBetDown_Click() {
-    if (Bet >= 0.50_usd) {
+    if (Bet >= kSmallestBet + kBetStep) {
         Bet -= kBetStep;
     } else {
         btnbetdown->setEnabled(false);

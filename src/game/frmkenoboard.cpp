@@ -8,12 +8,8 @@
 
 namespace game {
 
-namespace {
-constexpr std::int16_t kMaximumPicks = 10;
-}
-
 void FrmKeno::cleartable() {
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         if (PickBoard[n] == 0) {
             paintCell(*BtnPick[n], looks::kUnpickedRepaint);
         } else if (PickBoard[n] == 1) {
@@ -28,7 +24,7 @@ void FrmKeno::BtnPick_Click(const std::int16_t& Index) {
         return;
     }
     cleartable();
-    if (PickCount >= kMaximumPicks) {
+    if (PickCount >= rules::kMaxPicks) {
         if (PickBoard[Index] == 0) {
             controls::MsgBox(QStringLiteral("You Have Reached the Maximum Amount of Numbers"),
                              QStringLiteral("Sorry !!!!"), controls::MessageIcon::Information);
@@ -56,7 +52,7 @@ void FrmKeno::BtnPick_Click(const std::int16_t& Index) {
     }
     if (PickCount == 1) {
         btnplay->setEnabled(false);
-    } else if (PickCount >= 2) {
+    } else if (PickCount >= rules::kMinPicks) {
         btnplay->setEnabled(true);
     }
 }

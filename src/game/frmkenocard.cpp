@@ -11,24 +11,24 @@ namespace game {
 
 void FrmKeno::BtnQuik_Click() {
     btnplay->setEnabled(true);
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         paintCell(*BtnPick[n], looks::kUnpickedBelowMaximum);
         PickBoard[n] = 0;
     }
     random_.reseed();
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= rules::kMaxPicks; ++i) {
         const std::int16_t n = rules::nextQuickPick(PickBoard, random_.next());
         PickBoard[n] = 1;
         QuickPicks[i] = n;
     }
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         if (PickBoard[n] == 1) {
             paintCell(*BtnPick[n], looks::kPickedByClick);
         }
     }
     // Every quick-picked cell looks like any other pick, whichever number came first: a mark on
     // one cell alone would tell the player nothing.
-    PickCount = 10;
+    PickCount = rules::kMaxPicks;
     showPickCount();
     DisplayPay(PickCount);
 }
@@ -40,7 +40,7 @@ void FrmKeno::BtnWCard_Click() {
     DisplayPay(PickCount);
     PickCount = 0;
     showPickCount();
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         paintCell(*BtnPick[n], looks::kUnpickedRepaint);
         PickBoard[n] = 0;
     }

@@ -28,7 +28,7 @@ void FrmKeno::BtnPlay_Click() {
     --gameDepth_;
     if (playHeld_) {
         playHeld_ = false;
-        if (btnplay->isEnabled() && PickCount >= 2) {
+        if (btnplay->isEnabled() && PickCount >= rules::kMinPicks) {
             QTimer::singleShot(0, this, &FrmKeno::BtnPlay_Click);
         }
     }
@@ -68,34 +68,34 @@ void FrmKeno::playGame() {
     cleartable();
     DisplayPay(PickCount);
 
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         DrawBoard[n] = 0;
     }
     random_.reseed();
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= rules::kDrawnBalls; ++k) {
         const std::int16_t n = nextDrawnNumber(DrawBoard, random_);
         DrawBoard[n] = 1;
         Label2[k]->setCaption(QString::number(n));
     }
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         if (PickBoard[n] == 1) {
             DrawBoard[n] = 2;
         }
     }
 
     std::int16_t hits = 0;
-    for (std::int16_t k = 1; k <= 20; ++k) {
+    for (std::int16_t k = 1; k <= rules::kDrawnBalls; ++k) {
         BallDrop(k, hits);
     }
     CalcWin(hits, PickCount);
 
     // Play comes back only for a card that can win: a board click during the win sound may have
     // left fewer than two picks, and a press then would take a bet that nothing can pay.
-    btnplay->setEnabled(PickCount >= 2);
-    if (Bet < 5.00_usd && Money > 0.25_usd) {
+    btnplay->setEnabled(PickCount >= rules::kMinPicks);
+    if (Bet < rules::kLargestBet && Money > rules::kSmallestBet) {
         Btnbetup->setEnabled(true);
     }
-    if (Bet > 0.25_usd && Money > 0.25_usd) {
+    if (Bet > rules::kSmallestBet && Money > rules::kSmallestBet) {
         btnbetdown->setEnabled(true);
     }
     for (QWidget* button : std::initializer_list<QWidget*>{btnquik, btnwcard, BtnExit, BtnHelp}) {

@@ -108,14 +108,14 @@ void FrmKeno::buildLayout() {
         Line2[i] = makeLine(this, 7440, kLine2Y[i], 9600, kLine2Y[i], 2);
     }
 
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= rules::kDrawnBalls; ++n) {
         auto* ball = new controls::Shape(controls::Shape::Kind::Circle, this);
         setTwipsGeometry(ball, n % 2 == 1 ? 6240 : 6840, 6120 - 600 * ((n - 1) / 2), 495, 495);
         ball->setBackColor(0x00FF0000);
         ball->setFillColor(kWhite);
         Shpcir[n] = ball;
     }
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= rules::kDrawnBalls; ++n) {
         auto* number = new Label(this);
         const QRect slot = controls::twipsGeometry(Shpcir[n]);
         setTwipsGeometry(number, slot.x() + 120, slot.y() + 120, 255, 255);
@@ -148,7 +148,7 @@ void FrmKeno::buildLayout() {
     Lblhits = makeLabel(this, {7560, 2880, 1935, 255, " Hit               Amount ", kYellow,
                                Label::Align::Left});
     Lblhits->setFont(controls::makeFont(kSansBold825));
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= rules::kPayRows; ++k) {
         const int top = 3240 + 240 * (k - 1);
         lblPicksWin[k] = makeLabel(this, {7560, top, 375, 255, "", kGreen, Label::Align::Center});
         lblPicksWin[k]->setFont(controls::makeFont(kSansBold825));
@@ -158,7 +158,7 @@ void FrmKeno::buildLayout() {
     }
 
     // The board: two blocks of forty cells on a 600-twip pitch, the banner between them.
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         auto* cell = new controls::Panel3D(this);
         const int column = (n - 1) % 10;
         const int row = (n - 1) / 10;

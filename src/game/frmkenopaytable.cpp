@@ -10,13 +10,13 @@ using rules::PayTable;
 void FrmKeno::DisplayPay(const std::int16_t& Count) {
     if (Count == 1) {
         // One pick pays nothing: every row goes, the captions stay for the next count.
-        for (int r = 1; r <= 8; ++r) {
+        for (int r = 1; r <= rules::kPayRows; ++r) {
             lblPicksWin[r]->hide();
             lblWinAmount[r]->hide();
         }
         return;
     }
-    if (Count < PayTable::kMinPicks || Count > PayTable::kMaxPicks) {
+    if (Count < rules::kMinPicks || Count > rules::kMaxPicks) {
         return;
     }
     const auto rows = PayTable::displayRows(Count);
@@ -35,7 +35,7 @@ void FrmKeno::DisplayPay(const std::int16_t& Count) {
         const double amount = PayTable::amountAt(row.shownMultiplier, Bet);
         lblWinAmount[r]->setCaption(QString::fromStdString(PayTable::formatAmount(amount, row.format)));
     }
-    for (int r = n + 1; r <= 8; ++r) {
+    for (int r = n + 1; r <= rules::kPayRows; ++r) {
         lblWinAmount[r]->hide();
         lblPicksWin[r]->hide();
     }

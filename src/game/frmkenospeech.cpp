@@ -30,7 +30,7 @@ QString payRow(const QString& hits, const QString& amount) {
 
 void FrmKeno::describeForScreenReaders() {
     // Each cell is picked and unpicked by its clicks: a check box named by its number.
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
         BtnPick[n]->setCheckable(true);
     }
     // The value labels show bare amounts; a listener also hears what each one is.
@@ -41,14 +41,14 @@ void FrmKeno::describeForScreenReaders() {
             return valueWithItsCaption(label->caption(), shown);
         });
     }
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= rules::kPayRows; ++k) {
         lblWinAmount[k]->setSpokenPhrase(
             [hits = lblPicksWin[k]](const QString& amount) { return payRow(hits->caption(), amount); });
     }
     PNLJACKPOT->setAccessibleDescription(QStringLiteral("Banner"));
     // A ball reads as the number on it; the description tells it from other numbers on the
     // window, such as the pay table's hit counts.
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= rules::kDrawnBalls; ++k) {
         Label2[k]->setAccessibleDescription(QStringLiteral("Ball"));
     }
 }

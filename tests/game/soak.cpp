@@ -347,7 +347,7 @@ void Soak::report(double seconds) {
     std::printf(
         "| Picks | Games | Measured return | Uniform draw, exact | Std. error | z | "
         "Hits chi-square (df) |\n|---|---|---|---|---|---|---|\n");
-    for (int picks = PayTable::kMinPicks; picks <= PayTable::kMaxPicks; ++picks) {
+    for (int picks = rules::kMinPicks; picks <= rules::kMaxPicks; ++picks) {
         const PickStats& s = byPicks_[static_cast<std::size_t>(picks)];
         if (s.games == 0) {
             continue;

@@ -46,7 +46,7 @@ std::vector<Money> everyBet() {
 std::vector<double> everyWin() {
     std::vector<double> wins;
     for (const Money bet : everyBet()) {
-        for (int picks = PayTable::kMinPicks; picks <= PayTable::kMaxPicks; ++picks) {
+        for (int picks = rules::kMinPicks; picks <= rules::kMaxPicks; ++picks) {
             for (const rules::PayRow& row : PayTable::displayRows(picks)) {
                 wins.push_back(PayTable::amountAt(row.creditedMultiplier, bet));
             }
@@ -92,7 +92,7 @@ QStringList lastWinCaptions() {
 QStringList payColumnCaptions() {
     std::set<std::string> texts;
     for (const Money bet : everyBet()) {
-        for (int picks = PayTable::kMinPicks; picks <= PayTable::kMaxPicks; ++picks) {
+        for (int picks = rules::kMinPicks; picks <= rules::kMaxPicks; ++picks) {
             for (const rules::PayRow& row : PayTable::displayRows(picks)) {
                 texts.insert(PayTable::formatAmount(PayTable::amountAt(row.shownMultiplier, bet),
                                                     row.format));

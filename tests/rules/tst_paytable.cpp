@@ -140,7 +140,7 @@ void TstPayTable::displayRows() {
 
 // Every paying hit count has a row and every row pays; shown and credited agree but at 8 of 10.
 void TstPayTable::rowsAndCreditsCoverTheSameHits() {
-    for (int picks = PayTable::kMinPicks; picks <= PayTable::kMaxPicks; ++picks) {
+    for (int picks = rules::kMinPicks; picks <= rules::kMaxPicks; ++picks) {
         QList<int> paying;
         for (int hits = picks; hits >= 0; --hits) {
             if (PayTable::creditedAmount(picks, hits, 0.25_usd)) {
@@ -160,7 +160,7 @@ void TstPayTable::rowsAndCreditsCoverTheSameHits() {
 // Every amount, shown or credited, at every bet from $0.25 to $5.00 is the multiplier times the
 // quarters in the bet to the cent, so a credit rounded to ten-thousandths is exact.
 void TstPayTable::amountIsExactForEveryBet() {
-    for (int picks = PayTable::kMinPicks; picks <= PayTable::kMaxPicks; ++picks) {
+    for (int picks = rules::kMinPicks; picks <= rules::kMaxPicks; ++picks) {
         for (const rules::PayRow& row : PayTable::displayRows(picks)) {
             for (int quarters = 1; quarters <= 20; ++quarters) {
                 const Money bet = Money::fromCents(25 * quarters);

@@ -22,7 +22,7 @@ int oneOf(int count, double r) {
 }
 
 int firstCandidate(double r) {
-    return oneOf(80, r);
+    return oneOf(kBoardNumbers, r);
 }
 
 // Searches upward from n for a number that is not taken. From 80 the search goes on at 76, never
@@ -36,7 +36,7 @@ std::int16_t searchUpward(const NumberBoard& board, int n) {
         std::all_of(board.begin() + 76, board.end(), [](std::int16_t mark) { return mark == 1; });
     if (!topFull) {
         while (taken(board, n)) {
-            if (n == 80) {
+            if (n == kBoardNumbers) {
                 n = 75;
             }
             ++n;
@@ -76,7 +76,7 @@ std::int16_t nextDrawnNumber(const NumberBoard& drawBoard, RandomSource& random)
         return 0;
     }
     int position = oneOf(free, random.next());
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= kBoardNumbers; ++n) {
         if (!taken(drawBoard, n) && --position == 0) {
             return static_cast<std::int16_t>(n);
         }

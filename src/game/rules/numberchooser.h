@@ -4,13 +4,14 @@
 #include <array>
 #include <cstdint>
 
+#include "game/rules/limits.h"
 #include "game/rules/randomsource.h"
 
 namespace rules {
 
 // Marks per number 1 to 80; index 0 is unused. A mark of 1 means taken: drawn in this game, or
 // already quick-picked.
-using NumberBoard = std::array<std::int16_t, 81>;
+using NumberBoard = std::array<std::int16_t, kBoardNumbers + 1>;
 
 // The next number of a draw, from one or two values of `random`. The first candidate is the whole
 // part of 80 r + 1, each of 1 to 80 equally likely, and is taken when it is free. When it is

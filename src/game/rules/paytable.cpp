@@ -33,7 +33,7 @@ constexpr PayRow kTen[] = {pays(10, 1000, D), pays(9, 280, D), PayRow{8, 85, D, 
                            pays(7, 19, D),    pays(6, 6, D),   pays(5, 1.25, D),
                            pays(4, 0.25, D),  pays(0, 0.15, D)};
 
-constexpr std::array<std::span<const PayRow>, PayTable::kMaxPicks + 1> kRowsByPicks = {
+constexpr std::array<std::span<const PayRow>, kMaxPicks + 1> kRowsByPicks = {
     std::span<const PayRow>{},
     std::span<const PayRow>{},
     kTwo,

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "game/rules/limits.h"
 #include "game/rules/money.h"
 
 namespace rules {
@@ -24,9 +25,6 @@ struct PayRow {
 
 class PayTable {
 public:
-    static constexpr int kMinPicks = 2;
-    static constexpr int kMaxPicks = 10;
-
     // The paying rows of a pick count, highest hit count first: the rows of the pay-table column
     // from top to bottom. Empty for a pick count outside 2 to 10.
     static std::span<const PayRow> displayRows(int picks);
