@@ -73,7 +73,7 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* 
     setMinimumSize(designArea);
     resize(designArea);
 
-    buildLayout();
+    setupUi(this);
     describeForScreenReaders();
     setUpKeyboard();
     windows_ = std::make_unique<windows::SecondaryWindows>(this);

@@ -1,24 +1,15 @@
-// FrmKeno: the main window, holding the whole state of the game and its handlers.
+// FrmKeno: the main window, holding the whole state of the game and its handlers; its controls
+// are in FrmKenoControls.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 
+#include "game/frmkenocontrols.h"
 #include "game/rules/limits.h"
 #include "game/rules/money.h"
-
-class QPushButton;
-
-namespace controls {
-class Command3D;
-class Label;
-class Line;
-class Panel3D;
-class Shape;
-}  // namespace controls
 
 namespace rules {
 class RandomSource;
@@ -36,7 +27,7 @@ namespace game {
 
 class BallFall;
 
-class FrmKeno : public QWidget {
+class FrmKeno : public QWidget, public FrmKenoControls {
     Q_OBJECT
 public:
     using Board = std::array<std::int16_t, rules::kBoardNumbers + 1>;  // index 0 unused
@@ -58,38 +49,6 @@ public:
     std::int64_t SpinCount = 0;
     rules::Money LastWin;
     std::int16_t PickCount = 0;
-
-    // Controls, by the names and indices the handlers use. Arrays are indexed as addressed:
-    // 1-based for cells, balls and pay rows (entry 0 unused), 0-based for the line arrays.
-    controls::Label* lblSpin = nullptr;
-    controls::Label* LblSpinCount = nullptr;
-    QPushButton* BtnHelp = nullptr;
-    QPushButton* BtnExit = nullptr;
-    std::array<controls::Panel3D*, rules::kBoardNumbers + 1> BtnPick{};
-    controls::Panel3D* PNLJACKPOT = nullptr;
-    controls::Shape* SpTop = nullptr;
-    controls::Shape* Shape1 = nullptr;
-    std::array<controls::Line*, 4> Line1{};
-    std::array<controls::Shape*, rules::kDrawnBalls + 1> Shpcir{};
-    std::array<controls::Label*, rules::kDrawnBalls + 1> Label2{};
-    controls::Label* LblMoney = nullptr;
-    controls::Label* LblWinnings = nullptr;
-    controls::Label* LblCurBet = nullptr;
-    controls::Label* LblBet = nullptr;
-    controls::Label* lblCurr = nullptr;
-    controls::Label* Lbllastwin = nullptr;
-    controls::Command3D* btnquik = nullptr;
-    controls::Command3D* btnwcard = nullptr;
-    controls::Label* Lblpicks = nullptr;
-    controls::Label* LblPickNum = nullptr;
-    controls::Label* Lblhits = nullptr;
-    std::array<controls::Label*, rules::kPayRows + 1> lblPicksWin{};
-    std::array<controls::Label*, rules::kPayRows + 1> lblWinAmount{};
-    controls::Command3D* Btnbetup = nullptr;
-    controls::Command3D* btnbetdown = nullptr;
-    controls::Command3D* btnplay = nullptr;
-    std::array<controls::Line*, 8> Line2{};
-    QTimer Timer1;
 
     // The window's load handler: the start-up state. Runs once, before the window is shown.
     void Form_Load();
@@ -122,7 +81,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildLayout();
     void describeForScreenReaders();
     void setUpKeyboard();
     void connectHandlers();

@@ -1,7 +1,6 @@
-// FrmKeno's bet buttons and the banner that alternates between games.
+// FrmKeno's bet buttons: the bet up and down by a step within its limits.
 #include "controls/command3d.h"
 #include "controls/label.h"
-#include "controls/panel3d.h"
 #include "game/frmkeno.h"
 #include "game/rules/amountformat.h"
 
@@ -32,17 +31,6 @@ void FrmKeno::BtnBetDown_Click() {
         btnbetdown->setEnabled(false);
     }
     DisplayPay(PickCount);
-}
-
-void FrmKeno::Timer1_Timer() {
-    if (BannerFlag == 0) {
-        PNLJACKPOT->setCaption(QStringLiteral(" Play From 2 to 10 Numbers !"));
-        BannerFlag = 1;
-    } else {
-        // The bet-range message, worded like the pick-range one.
-        PNLJACKPOT->setCaption(QStringLiteral(" Bet From $0.25 to $5.00 !"));
-        BannerFlag = 0;
-    }
 }
 
 }  // namespace game
