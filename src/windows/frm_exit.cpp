@@ -27,10 +27,9 @@ Frm_Exit::Frm_Exit(QWidget* mainWindow)
     BtnCancel = makeButton(this, {2280, 960, 1095, 375, "Okay I'll Stay", std::nullopt});
     // Leaving must be a deliberate act. Escape is the key of "Okay I'll Stay", so the window is
     // still left only through one of its buttons; Enter, like Space, presses the button that has
-    // the focus, as in a dialog, so "See Ya !" takes a click or the focus moved to it first.
+    // the focus (both are auto-default buttons), so "See Ya !" takes a click or the focus moved to
+    // it first.
     BtnCancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    BtnBye->setAutoDefault(true);
-    BtnCancel->setAutoDefault(true);
 }
 
 void Frm_Exit::showEvent(QShowEvent* event) {
