@@ -5,26 +5,23 @@
 
 #include <memory>
 
-#include "controls/fonts.h"
 #include "environment.h"
 #include "game/frmkeno.h"
-#include "game/qtsoundui.h"
+#include "game/program.h"
 #include "game/rules/clockrandomsource.h"
 #include "game/rules/numberchooser.h"
 #include "rowreporter.h"
 #include "sound/sdlwaveout.h"
-#include "sound/wavesound.h"
 #include "tablerow.h"
 
 namespace {
 
-// The window as the program builds it; its sound device is never opened here.
+// The game as the program builds it; its sound device is never opened here.
 struct Table {
     rules::ClockRandomSource random;
     sound::SdlWaveOut device;
-    game::QtSoundUi ui;
-    sound::WaveSound sound{device, ui};
-    game::FrmKeno window{random, sound};
+    game::Program program{random, device};
+    game::FrmKeno& window = program.window();
 };
 
 std::unique_ptr<Table> table;
@@ -87,7 +84,6 @@ void quickPickButton(benchmark::State& state) {
 int main(int argc, char** argv) {
     bench::useOffscreenUnlessDisplayed();
     QApplication app(argc, argv);
-    controls::installFontSubstitutes();
     table = std::make_unique<Table>();
     table->window.show();
     QApplication::processEvents();

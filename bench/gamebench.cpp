@@ -17,16 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "controls/fonts.h"
 #include "controls/messagebox.h"
 #include "environment.h"
 #include "game/frmkeno.h"
-#include "game/qtsoundui.h"
-#include "game/rules/scriptedrandom.h"
+#include "game/program.h"
 #include "meteredwaveout.h"
 #include "procstats.h"
+#include "scriptedrandom.h"
 #include "sound/sdlwaveout.h"
-#include "sound/wavesound.h"
 #include "stats.h"
 #include "tablerow.h"
 
@@ -89,18 +87,18 @@ struct Figures {
     int messages = 0;
 };
 
-// The main window as the program builds it, with SDL on the driver set in SDL_AUDIODRIVER and a
-// meter between the sound module and the device.
+// The game as the program builds it, with SDL on the driver set in SDL_AUDIODRIVER and a meter
+// between the sound module and the device.
 Figures playGames() {
     Figures figures;
     controls::MessageRecorder messages;
     sound::SdlWaveOut device;
     bench::MeteredWaveOut meter(device);
-    game::QtSoundUi ui;
-    sound::WaveSound sound(meter, ui);
-    rules::ScriptedRandom random(drawsOfOneToTwenty(kRounds * kCards.size()));
-    game::FrmKeno window(random, sound);
-    window.showMaximized();
+    testsupport::ScriptedRandom random(drawsOfOneToTwenty(kRounds * kCards.size()));
+    game::Program program(random, meter);
+    game::FrmKeno& window = program.window();
+    sound::WaveSound& sound = program.sound();
+    program.show();
     runEventLoop(kSettleMs);
     figures.idleAfterStart = idleShare(kIdleMs);
 
@@ -119,7 +117,7 @@ Figures playGames() {
                 window.BtnPick_Click(pick);
             }
             runEventLoop(100);
-            meter.reset();
+            meter.restart();
             const double cpu = bench::cpuSeconds();
             const double wall = bench::monotonicSeconds();
             window.BtnPlay_Click();
@@ -168,7 +166,6 @@ void printSoundRows(const char* id, const char* where, const Figures& figures, d
 int main(int argc, char** argv) {
     bench::useOffscreenUnlessDisplayed();
     QApplication app(argc, argv);
-    controls::installFontSubstitutes();
     QTemporaryDir dir;
     bench::useOwnSounds(dir);
 

@@ -5,13 +5,17 @@
 
 #include "firstpaintprobe.h"
 #include "game/program.h"
+#include "game/rules/clockrandomsource.h"
+#include "sound/sdlwaveout.h"
 
 int main(int argc, char** argv) {
     const double origin = bench::FirstPaintProbe::originFromArguments(argc, argv);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantry.Vantry"));
 
-    game::Program program;
+    rules::ClockRandomSource random;
+    sound::SdlWaveOut device;
+    game::Program program(random, device);
     bench::FirstPaintProbe probe(&program.window(), origin);
     program.show();
     return app.exec();

@@ -17,6 +17,7 @@
 #include "sound/wavesound.h"
 #include "stats.h"
 #include "tablerow.h"
+#include "wavbytes.h"
 
 namespace {
 
@@ -26,19 +27,12 @@ constexpr std::uint32_t kDataBytes = 50u << 20;
 constexpr std::uint32_t kEmptyChunkBytes = 256u << 20;
 constexpr int kRuns = 7;
 
-QByteArray le32(std::uint32_t v) {
-    return QByteArray(reinterpret_cast<const char*>(&v), 4);
-}
-
-QByteArray le16(std::uint16_t v) {
-    return QByteArray(reinterpret_cast<const char*>(&v), 2);
-}
-
 // The RIFF header and a fmt chunk of 16-bit stereo at 44100 Hz, the RIFF chunk declaring
 // `bodyBytes` more behind them.
 QByteArray waveHead(std::uint32_t bodyBytes) {
-    const QByteArray fmt = le16(1) + le16(2) + le32(44100) + le32(44100 * 4) + le16(4) + le16(16);
-    return "RIFF" + le32(4 + 8 + 16 + bodyBytes) + "WAVEfmt " + le32(16) + fmt;
+    const QByteArray fmt = testsupport::chunk("fmt ", testsupport::formatRecord(1, 2, 44100, 16));
+    return testsupport::riff(fmt, static_cast<std::uint32_t>(4 + fmt.size()) + bodyBytes, "RIFF",
+                             "WAVE");
 }
 
 // Writes the head, then `bodyBytes` made of repeats of `block`.
@@ -62,7 +56,7 @@ QString writeBigWave(const QTemporaryDir& dir) {
     for (int i = 0; i < block.size(); ++i) {
         block[i] = static_cast<char>(i % 64);
     }
-    return writeWave(dir, "big.wav", waveHead(8 + kDataBytes) + "data" + le32(kDataBytes),
+    return writeWave(dir, "big.wav", waveHead(8 + kDataBytes) + "data" + testsupport::le32(kDataBytes),
                      kDataBytes, block);
 }
 

@@ -21,6 +21,7 @@
 #include "game/qtsoundui.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
+#include "wavbytes.h"
 
 namespace {
 
@@ -42,24 +43,12 @@ QString writeTone(const QTemporaryDir& dir) {
     for (int i = 0; i < rate; ++i) {
         const auto value =
             static_cast<std::int16_t>(std::lround(8000 * std::sin(2 * M_PI * 440 * i / rate)));
-        samples.append(reinterpret_cast<const char*>(&value), 2);
+        samples += testsupport::le16(static_cast<std::uint16_t>(value));
     }
-    const auto le32 = [](std::uint32_t v) {
-        return QByteArray(reinterpret_cast<const char*>(&v), 4);
-    };
-    const auto le16 = [](std::uint16_t v) {
-        return QByteArray(reinterpret_cast<const char*>(&v), 2);
-    };
-    const QByteArray fmt = le16(1) + le16(1) + le32(rate) + le32(rate * 2) + le16(2) + le16(16);
-    const QByteArray body = "WAVEfmt " + le32(16) + fmt + "data" +
-                            le32(static_cast<std::uint32_t>(samples.size())) + samples;
-    const QString path = dir.filePath("tone.wav");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-    file.write("RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body);
-    return path;
+    return testsupport::writeFile(
+        dir, QStringLiteral("tone.wav"),
+        testsupport::riff(testsupport::chunk("fmt ", testsupport::formatRecord(1, 1, rate, 16)) +
+                          testsupport::chunk("data", samples)));
 }
 
 double seconds(const QElapsedTimer& clock) {

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(fd >= 0 && ftruncate(fd, 0) == 0, "memory file");
     require(pwrite(fd, data, size, 0) == static_cast<ssize_t>(size), "memory file written");
 
-    soundtest::FakeWaveOut device;
-    fuzz::RecordingSoundUi ui;
+    testsupport::FakeWaveOut device;
+    testsupport::RecordingSoundUi ui;
     sound::WaveSound sound(device, ui);
     const bool loaded = sound.LoadWave(path);
 
@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint32_t length = sound.waveHeader().dwBufferLength;
         require(length > 0 && length <= sound.waveData().size(), "buffer within the samples");
         sound.PlayWave();
-        require(device.played().size() == length, "the whole buffer handed to the device");
+        require(static_cast<std::uint32_t>(device.played().size()) == length,
+                "the whole buffer handed to the device");
         require(ui.messages().empty(), "a fake device plays without a message");
         require(sound.waveData().size() == 1, "samples released after the play");
     }

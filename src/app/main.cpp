@@ -2,7 +2,9 @@
 #include <QApplication>
 
 #include "game/program.h"
+#include "game/rules/clockrandomsource.h"
 #include "sound/mixeridentity.h"
+#include "sound/sdlwaveout.h"
 
 int main(int argc, char** argv) {
     // Before QApplication, which starts threads that may read the environment.
@@ -11,7 +13,9 @@ int main(int argc, char** argv) {
     // The desktop entry's name, so that window managers match the windows to the menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantry.Vantry"));
 
-    game::Program program;
+    rules::ClockRandomSource random;
+    sound::SdlWaveOut device;
+    game::Program program(random, device);
     program.show();
     return app.exec();
 }

@@ -8,17 +8,24 @@
 namespace controls {
 
 namespace {
-std::vector<std::function<void()>>& hooks() {
-    static std::vector<std::function<void()>> registered;
+// Every hook alive, in the order registered; all are made and run on the window thread.
+std::vector<const EndProgramHook*>& hooks() {
+    static std::vector<const EndProgramHook*> registered;
     return registered;
 }
 }  // namespace
 
-void atEndProgram(std::function<void()> hook) { hooks().push_back(std::move(hook)); }
+EndProgramHook::EndProgramHook(std::function<void()> work) : work_(std::move(work)) {
+    hooks().push_back(this);
+}
+
+EndProgramHook::~EndProgramHook() {
+    std::erase(hooks(), this);
+}
 
 void endProgram(int code) {
     for (auto it = hooks().rbegin(); it != hooks().rend(); ++it) {
-        (*it)();
+        (*it)->work_();
     }
     std::fflush(nullptr);
     // _Exit skips static destructors and atexit handlers: the program may be ending from inside

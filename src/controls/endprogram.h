@@ -5,11 +5,23 @@
 
 namespace controls {
 
-// Registers work that must happen before the process ends (silencing the sound output).
-void atEndProgram(std::function<void()> hook);
-
-// Runs the registered hooks, then ends the process with `code` at once: no further handler
-// runs, nothing unwinds, nothing is saved. The game keeps no state between runs.
+// Runs the registered hooks, the latest first, then ends the process with `code` at once: no
+// further handler runs, nothing unwinds, nothing is saved. The game keeps no state between runs.
 [[noreturn]] void endProgram(int code);
+
+// Work that must happen before the process ends (silencing the sound output), registered for as
+// long as this object lives: a part of the program that is gone leaves nothing behind to run, and
+// a process that builds the game many times (the tests) holds each one's work only while it lives.
+class EndProgramHook {
+public:
+    explicit EndProgramHook(std::function<void()> work);
+    ~EndProgramHook();
+    EndProgramHook(const EndProgramHook&) = delete;
+    EndProgramHook& operator=(const EndProgramHook&) = delete;
+
+private:
+    friend void endProgram(int code);
+    std::function<void()> work_;
+};
 
 }  // namespace controls

@@ -3,20 +3,21 @@
 
 #include <QFontDatabase>
 
-#include "controls/endprogram.h"
 #include "controls/fonts.h"
 
 namespace game {
 
 Program::Fonts::Fonts() {
+    // Adding a stand-in that is already there changes nothing.
     controls::installFontSubstitutes();
     // The font database is thread-safe; the first call fills it, later ones wait for it.
     listLoader = std::jthread([] { QFontDatabase::families(); });
 }
 
-Program::Program() : sound_(device_, soundUi_), window_(random_, sound_) {
-    controls::atEndProgram([this] { device_.shutdownNow(); });
-}
+Program::Program(rules::RandomSource& random, sound::WaveOut& device)
+    : sound_(device, soundUi_),
+      window_(random, sound_),
+      silenceFirst_([&device] { device.shutdownNow(); }) {}
 
 void Program::show() {
     window_.showMaximized();

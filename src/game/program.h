@@ -1,27 +1,32 @@
 // Program: everything one run of Vantry is made of, assembled in one place for main() and for
-// the benchmarks and tests that start the game exactly as main() does.
+// the tests, the monkey test and the benchmarks, which build the game exactly as main() does.
 #pragma once
 
 #include <thread>
 
+#include "controls/endprogram.h"
 #include "game/frmkeno.h"
 #include "game/qtsoundui.h"
-#include "game/rules/clockrandomsource.h"
-#include "sound/sdlwaveout.h"
+#include "game/rules/randomsource.h"
 #include "sound/wavesound.h"
+#include "sound/waveout.h"
 
 namespace game {
 
 class Program {
 public:
-    // Needs the application object. Installs the font stand-ins, builds the sound output (SDL
-    // starts only at the first sound) and the main window, its load handler run, not yet shown;
-    // ending the program at once silences the sound output first.
-    Program();
+    // Needs the application object. Installs the font stand-ins, builds the sound module over
+    // `device` (SDL's starts only at the first sound) and the main window drawing from `random`,
+    // its load handler run, not yet shown; ending the program at once silences `device` first.
+    // Both seams are the caller's and must outlive the program: main() hands in the clock's
+    // source and SDL's device, the tests and benchmarks their own. Many programs may live in one
+    // process, one after another or side by side.
+    Program(rules::RandomSource& random, sound::WaveOut& device);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     FrmKeno& window() { return window_; }
+    sound::WaveSound& sound() { return sound_; }
     // Shows the main window maximized, as the game opens, and loads its fonts while the window
     // system maps it.
     void show();
@@ -31,18 +36,19 @@ private:
     // Declared first, since the window's fonts need both. Reading fontconfig's configuration and
     // font list is a third of the start-up's work; left to the first paint it would come after
     // the window is built and mapped, on the same thread, while here it runs meanwhile. The
-    // thread is joined when the program ends.
+    // thread is joined when the program ends. A later program in the same process finds the
+    // stand-ins in place and the list read, so both steps cost it next to nothing.
     struct Fonts {
         Fonts();
         std::jthread listLoader;
     };
 
     Fonts fonts_;
-    rules::ClockRandomSource random_;
-    sound::SdlWaveOut device_;
     QtSoundUi soundUi_;
     sound::WaveSound sound_;
     FrmKeno window_;
+    // Declared last, so that it is gone before the parts it silences.
+    controls::EndProgramHook silenceFirst_;
 };
 
 }  // namespace game

@@ -50,10 +50,8 @@ public:
     MmResult unprepareHeader(HWaveOut handle, WaveHdr& header) override;
     MmResult close(HWaveOut handle) override;
 
-    // Silences all output at once, for a program about to end immediately: a sound that is
-    // playing stops and is marked done, and every later open() fails. Never waits for the sound
-    // server.
-    void shutdownNow();
+    // Never waits for the sound server.
+    void shutdownNow() override;
 
 private:
     static void SDLCALL fillBuffer(void* self, Uint8* stream, int length);

@@ -43,6 +43,11 @@ public:
     virtual MmResult reset(HWaveOut handle) = 0;
     virtual MmResult unprepareHeader(HWaveOut handle, WaveHdr& header) = 0;
     virtual MmResult close(HWaveOut handle) = 0;
+    // Silences all output at once, for a program about to end immediately: a sound that is
+    // playing stops and is marked done, and every later open() fails. The program calls it on
+    // whatever device it was given, so a device wrapping another passes it on; one that never
+    // reaches a sound server has nothing to silence, hence the empty default.
+    virtual void shutdownNow() {}
 };
 
 }  // namespace sound

@@ -1,14 +1,13 @@
 # Tests of playing at the main window: the pay-table column, picking, the ball drop, the win, whole
 # games, the bet buttons and the banner, quick pick and the trash card; and the soak run.
 
-# Helpers of these tests: a sound device that records every sound, the window built over it, tiny
-# sound files that tell the sounds apart, the settings of a board cell, scripted candidates.
+# Helpers of these tests: the window with the names of the sounds it played, tiny sound files that
+# tell the sounds apart, the settings of a board cell, scripted candidates.
 set(here ${CMAKE_CURRENT_LIST_DIR})
 add_library(vantry_gametestsupport STATIC
   ${here}/candidates.cpp ${here}/candidates.h
   ${here}/cellsettings.cpp ${here}/cellsettings.h
   ${here}/gametable.cpp ${here}/gametable.h
-  ${here}/recordingwaveout.cpp ${here}/recordingwaveout.h
   ${here}/soundfolder.cpp ${here}/soundfolder.h
 )
 target_link_libraries(vantry_gametestsupport PUBLIC vantry_core vantry_testsupport Qt6::Test)

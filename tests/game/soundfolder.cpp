@@ -20,11 +20,11 @@ constexpr int kBytesPerSample = 2;
 
 // The samples of a sound: distinct lengths, and a pattern no silence trimming could shorten.
 QByteArray samplesOf(const Sound& sound) {
-    return soundtest::pattern(sound.samples * kBytesPerSample);
+    return testsupport::pattern(sound.samples * kBytesPerSample);
 }
 
 QByteArray waveOf(const Sound& sound) {
-    using namespace soundtest;
+    using namespace testsupport;
     return riff(chunk("fmt ", formatRecord(1, 1, 8000, 16)) + chunk("data", samplesOf(sound)));
 }
 

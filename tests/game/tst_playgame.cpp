@@ -176,8 +176,8 @@ void TstPlayGame::knownDraw() {
     QCOMPARE(w->SpinCount, 1);
     QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("1"));
     // One reseed and twenty values for the draw.
-    QCOMPARE(w.scripted().reseedCount(), 1);
-    QCOMPARE(w.scripted().taken(), std::size_t{20});
+    QCOMPARE(w.random().reseedCount(), 1);
+    QCOMPARE(w.random().taken(), std::size_t{20});
     QCOMPARE(momentOf(*w), (Moment{99, true, "1111111", "Winner  $ 344.00", 0, 4430000, 20}));
     QCOMPARE(w->Timer1.interval(), 2000);
     QVERIFY(!w->gameRunning());
@@ -323,8 +323,8 @@ void TstPlayGame::refusal() {
     QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("1"));
     QCOMPARE(w->LblWinnings->caption(), QStringLiteral("as before"));
     QCOMPARE(w.sounds(), QStringList());
-    QCOMPARE(w.scripted().reseedCount(), 0);
-    QCOMPARE(w.scripted().taken(), std::size_t{0});
+    QCOMPARE(w.random().reseedCount(), 0);
+    QCOMPARE(w.random().taken(), std::size_t{0});
     QCOMPARE(ballNumbers(*w), numbers);
     QCOMPARE(gametest::boardLooks(*w), looks);
     QVERIFY(!w->gameRunning());

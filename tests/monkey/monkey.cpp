@@ -13,13 +13,12 @@
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "controls/shape.h"
+#include "fakewaveout.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
-#include "game/qtsoundui.h"
+#include "game/program.h"
 #include "game/rules/paytable.h"
-#include "hookedwaveout.h"
 #include "seededrandom.h"
-#include "sound/wavesound.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
@@ -60,16 +59,17 @@ void click(QWidget* control) {
 
 }  // namespace
 
-// The main window as the program builds it, on a device whose sounds end when the monkey says.
+// The game as the program builds it, on a device that hands every sound to the monkey and ends it
+// when the monkey says.
 struct Monkey::Session {
-    Session(std::uint64_t seed, std::function<void()> onWrite)
-        : random(seed), device(std::move(onWrite)), sound(device, ui), window(random, sound) {}
+    Session(std::uint64_t seed, std::function<void()> onWrite) : random(seed), program(random, device) {
+        device.setFinishOnWrite(false);
+        device.setOnWrite([onWrite = std::move(onWrite)](int) { onWrite(); });
+    }
 
     testsupport::SeededRandom random;
-    HookedWaveOut device;
-    game::QtSoundUi ui;
-    sound::WaveSound sound;
-    game::FrmKeno window;
+    testsupport::FakeWaveOut device;
+    game::Program program;
 };
 
 // One game's books, taken when its first sound starts: the draw is made and the bet taken then.
@@ -98,7 +98,7 @@ Monkey::Monkey(std::uint64_t seed) : seed_(seed), choices_(seed) {
 Monkey::~Monkey() = default;
 
 game::FrmKeno& Monkey::window() {
-    return session_->window;
+    return session_->program.window();
 }
 
 void Monkey::newSession() {

@@ -10,7 +10,6 @@
 #include <random>
 #include <string>
 
-#include "controls/fonts.h"
 #include "monkey.h"
 
 namespace {
@@ -84,7 +83,6 @@ private Q_SLOTS:
 };
 
 void TstMonkey::initTestCase() {
-    controls::installFontSubstitutes();
     passOn = qInstallMessageHandler(dropRaiseWarning);
 }
 

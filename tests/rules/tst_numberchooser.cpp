@@ -8,7 +8,7 @@
 
 #include "game/rules/clockrandomsource.h"
 #include "game/rules/numberchooser.h"
-#include "game/rules/scriptedrandom.h"
+#include "scriptedrandom.h"
 
 using rules::NumberBoard;
 
@@ -140,7 +140,7 @@ void TstNumberChooser::drawnNumber() {
     QFETCH(QList<double>, values);
     QFETCH(int, expected);
     QFETCH(int, valuesUsed);
-    rules::ScriptedRandom source({values.begin(), values.end()});
+    testsupport::ScriptedRandom source({values.begin(), values.end()});
     QCOMPARE(int{rules::nextDrawnNumber(boardWith(taken), source)}, expected);
     QCOMPARE(int(source.taken()), valuesUsed);
 }
@@ -170,7 +170,7 @@ void TstNumberChooser::secondValueSpreadsEvenlyOverTheFreeNumbers() {
     const int steps = free * perNumber;
     std::array<int, 81> landed{};
     for (int i = 0; i < steps; ++i) {
-        rules::ScriptedRandom source({drawValue(candidate), (i + 0.5) / steps});
+        testsupport::ScriptedRandom source({drawValue(candidate), (i + 0.5) / steps});
         ++landed[static_cast<std::size_t>(rules::nextDrawnNumber(board, source))];
     }
     QCOMPARE(landed[0], 0);
@@ -214,7 +214,7 @@ void TstNumberChooser::firstCandidatesAreSpreadAsDefined() {
     std::array<int, 81> quick{};
     for (int i = 0; i < 8000; ++i) {
         const double r = (i + 0.5) / 8000.0;
-        rules::ScriptedRandom source({r});
+        testsupport::ScriptedRandom source({r});
         ++drawn[static_cast<std::size_t>(rules::nextDrawnNumber(empty, source))];
         ++quick[static_cast<std::size_t>(rules::nextQuickPick(empty, r))];
     }
@@ -246,7 +246,7 @@ void TstNumberChooser::repeatedValuesStillGiveDistinctNumbers() {
     QFETCH(bool, isDraw);
     QFETCH(double, r);
     QFETCH(QList<int>, expected);
-    rules::ScriptedRandom source({r});
+    testsupport::ScriptedRandom source({r});
     const int count = isDraw ? 20 : 10;
     QCOMPARE(isDraw ? drawSequence(source, count) : quickPickSequence(source, count), expected);
     if (isDraw) {

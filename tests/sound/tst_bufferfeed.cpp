@@ -56,7 +56,7 @@ void TstBufferFeed::feed() {
     QFETCH(int, lastCall);
     QFETCH(int, lastFrames);
     QFETCH(int, heardOnCall);
-    const QByteArray samples = soundtest::pattern(bytes);
+    const QByteArray samples = testsupport::pattern(bytes);
     const std::uint8_t silence = 0x80;
     const auto interval =
         std::chrono::milliseconds(frameBytes == 0 ? 10 : bufferBytes / frameBytes);
@@ -103,7 +103,7 @@ void TstBufferFeed::feed() {
 
 // A feed stopped before its end (a reset) hands over silence and never reports heard.
 void TstBufferFeed::stoppedFeedStaysSilent() {
-    const QByteArray samples = soundtest::pattern(1000);
+    const QByteArray samples = testsupport::pattern(1000);
     BufferFeed feed;
     feed.start(reinterpret_cast<const std::uint8_t*>(samples.constData()), 1000, 1, 1000, false);
     std::uint8_t buffer[64];

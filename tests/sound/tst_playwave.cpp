@@ -14,7 +14,7 @@
 #include "sound/wavesound.h"
 #include "wavbytes.h"
 
-using namespace soundtest;
+using namespace testsupport;
 using controls::MessageIcon;
 using controls::ShownMessage;
 using Call = FakeWaveOut::Call;

@@ -11,7 +11,7 @@ namespace {
 
 PcmWaveFormat format(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate,
                      std::uint16_t bits, int blockAlign = -1) {
-    const QByteArray record = soundtest::formatRecord(tag, channels, rate, bits, blockAlign);
+    const QByteArray record = testsupport::formatRecord(tag, channels, rate, bits, blockAlign);
     PcmWaveFormat result;
     std::copy(record.begin(), record.end(), result.bytes.begin());
     return result;

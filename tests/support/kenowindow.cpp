@@ -5,7 +5,6 @@
 #include <map>
 
 #include "controls/command3d.h"
-#include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/line.h"
 #include "controls/panel3d.h"
@@ -13,26 +12,13 @@
 
 namespace testsupport {
 
-namespace {
-
-// The application-wide set-up that main() does before it builds the window.
-void prepareApplicationOnce() {
-    static const bool prepared = [] {
-        controls::installFontSubstitutes();
-        return true;
-    }();
-    Q_UNUSED(prepared);
-}
-
-}  // namespace
-
 KenoWindow::KenoWindow(std::vector<double> randomValues)
-    : random_(std::move(randomValues)), sound_(device_, soundUi_) {
-    prepareApplicationOnce();
-    window_ = std::make_unique<game::FrmKeno>(random_, sound_);
-}
+    : scripted_(std::move(randomValues)),
+      program_(scripted_, device_),
+      window_(&program_.window()) {}
 
-KenoWindow::~KenoWindow() = default;
+KenoWindow::KenoWindow(rules::RandomSource& random)
+    : program_(random, device_), window_(&program_.window()) {}
 
 QWidget* KenoWindow::control(const QString& name) const {
     const game::FrmKeno& w = *window_;

@@ -1,15 +1,14 @@
-// KenoWindow: the main window built as the program builds it, for tests that inspect or drive it.
+// KenoWindow: the game built as the program builds it, for tests that inspect or drive its main
+// window.
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <vector>
 
 #include "fakewaveout.h"
 #include "game/frmkeno.h"
-#include "game/qtsoundui.h"
-#include "game/rules/scriptedrandom.h"
-#include "sound/wavesound.h"
+#include "game/program.h"
+#include "scriptedrandom.h"
 
 class QWidget;
 
@@ -17,30 +16,32 @@ namespace testsupport {
 
 class KenoWindow {
 public:
-    // Installs the font stand-ins (once per process), then builds the window; its load handler
-    // has run and it is not shown yet. Its random source gives `randomValues` in order; its sound
-    // device is a fake that has played every buffer the moment it is written.
+    // Builds the game as main() does (game::Program), on the fake sound device: its main window's
+    // load handler has run and it is not shown yet. Every buffer written to the device is
+    // recorded and has played the moment it is written, unless the test says otherwise. The
+    // window draws from the scripted source, which gives `randomValues` in order, then the last
+    // one again; or from `random`, which must outlive the window.
     explicit KenoWindow(std::vector<double> randomValues = {});
-    ~KenoWindow();
+    explicit KenoWindow(rules::RandomSource& random);
     KenoWindow(const KenoWindow&) = delete;
     KenoWindow& operator=(const KenoWindow&) = delete;
 
     game::FrmKeno& operator*() const { return *window_; }
-    game::FrmKeno* operator->() const { return window_.get(); }
+    game::FrmKeno* operator->() const { return window_; }
 
     // A control by the name and index the handlers use: "LblBet", "BtnPick(12)", "Line2(0)".
     // Null for an unknown name or an index outside its array.
     QWidget* control(const QString& name) const;
 
-    rules::ScriptedRandom& random() { return random_; }
-    soundtest::FakeWaveOut& device() { return device_; }
+    ScriptedRandom& random() { return scripted_; }
+    FakeWaveOut& device() { return device_; }
+    const FakeWaveOut& device() const { return device_; }
 
 private:
-    rules::ScriptedRandom random_;
-    soundtest::FakeWaveOut device_;
-    game::QtSoundUi soundUi_;
-    sound::WaveSound sound_;
-    std::unique_ptr<game::FrmKeno> window_;
+    ScriptedRandom scripted_;
+    FakeWaveOut device_;
+    game::Program program_;
+    game::FrmKeno* window_;
 };
 
 }  // namespace testsupport

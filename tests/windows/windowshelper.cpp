@@ -12,6 +12,8 @@
 
 #include "controls/fonts.h"
 #include "game/program.h"
+#include "game/rules/clockrandomsource.h"
+#include "sound/sdlwaveout.h"
 #include "windows/frm_exit.h"
 #include "windows/secondarywindows.h"
 
@@ -46,7 +48,9 @@ int exitWindowOverPlainMain() {
 // event loop runs, and `interrupt` acts one second later, while the game's balls drop and their
 // sounds play.
 int duringAGame(const std::function<void(game::FrmKeno&)>& interrupt) {
-    game::Program program;
+    rules::ClockRandomSource random;
+    sound::SdlWaveOut device;
+    game::Program program(random, device);
     game::FrmKeno& window = program.window();
     window.show();
     window.BtnQuik_Click();
@@ -73,6 +77,17 @@ int seeYaDuringAGame() {
     });
 }
 
+// Mode "see-ya-after-an-earlier-game": as "see-ya-during-game", in a process that built the game
+// once before and let it go, as the tests do: the game that is gone leaves nothing to silence.
+int seeYaAfterAnEarlierGame() {
+    {
+        rules::ClockRandomSource random;
+        sound::SdlWaveOut device;
+        const game::Program earlier(random, device);
+    }
+    return seeYaDuringAGame();
+}
+
 // Mode "close-box-during-game": the main window's close box, during a game.
 int closeBoxDuringAGame() {
     return duringAGame([](game::FrmKeno& window) {
@@ -89,6 +104,7 @@ struct Mode {
 constexpr Mode kModes[] = {
     {"exit-window", exitWindowOverPlainMain},
     {"see-ya-during-game", seeYaDuringAGame},
+    {"see-ya-after-an-earlier-game", seeYaAfterAnEarlierGame},
     {"close-box-during-game", closeBoxDuringAGame},
 };
 }  // namespace

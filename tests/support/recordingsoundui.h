@@ -6,7 +6,7 @@
 
 #include "sound/soundui.h"
 
-namespace fuzz {
+namespace testsupport {
 
 class RecordingSoundUi final : public sound::SoundUi {
 public:
@@ -28,4 +28,4 @@ private:
     std::vector<Message> messages_;
 };
 
-}  // namespace fuzz
+}  // namespace testsupport

@@ -6,9 +6,9 @@
 
 #include "game/rules/randomsource.h"
 
-namespace rules {
+namespace testsupport {
 
-class ScriptedRandom final : public RandomSource {
+class ScriptedRandom final : public rules::RandomSource {
 public:
     // Gives the values in order; once they are used up, the last one again and again (0 when the
     // list is empty). Values outside [0, 1) are passed on as they are, to probe the guards.
@@ -27,4 +27,4 @@ private:
     int reseeds_ = 0;
 };
 
-}  // namespace rules
+}  // namespace testsupport

@@ -3,7 +3,7 @@
 
 #include <thread>
 
-namespace fuzz {
+namespace testsupport {
 
 void RecordingSoundUi::showMessage(const std::string& text, const std::string& title, Icon icon) {
     messages_.push_back({text, title, icon});
@@ -20,4 +20,4 @@ bool RecordingSoundUi::processEventsUntil(const std::function<bool()>& isDone,
     return true;
 }
 
-}  // namespace fuzz
+}  // namespace testsupport

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/rules/scriptedrandom.h"
+#include "scriptedrandom.h"
 
 class TstScriptedRandom : public QObject {
     Q_OBJECT
@@ -26,7 +26,7 @@ void TstScriptedRandom::givesTheScriptThenItsLastValue_data() {
 void TstScriptedRandom::givesTheScriptThenItsLastValue() {
     QFETCH(QList<double>, script);
     QFETCH(QList<double>, expected);
-    rules::ScriptedRandom source(std::vector<double>(script.begin(), script.end()));
+    testsupport::ScriptedRandom source(std::vector<double>(script.begin(), script.end()));
     QList<double> given;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         given << source.next();
@@ -36,7 +36,7 @@ void TstScriptedRandom::givesTheScriptThenItsLastValue() {
 }
 
 void TstScriptedRandom::countsReseedsWithoutChangingTheScript() {
-    rules::ScriptedRandom source({0.25, 0.75});
+    testsupport::ScriptedRandom source({0.25, 0.75});
     QCOMPARE(source.reseedCount(), 0);
     QCOMPARE(source.next(), 0.25);
     source.reseed();

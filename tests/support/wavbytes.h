@@ -1,4 +1,5 @@
-// Building wave files byte by byte for the tests: chunks, format records and whole files.
+// Building wave files byte by byte for the tests and benchmarks: chunks, format records and whole
+// files.
 #pragma once
 
 #include <QByteArray>
@@ -7,7 +8,7 @@
 
 #include <cstdint>
 
-namespace soundtest {
+namespace testsupport {
 
 QByteArray le16(std::uint16_t value);
 QByteArray le32(std::uint32_t value);
@@ -34,4 +35,4 @@ QByteArray pattern(int count);
 // Writes `bytes` as the file `name` in `directory` and returns its path.
 QString writeFile(const QTemporaryDir& directory, const QString& name, const QByteArray& bytes);
 
-}  // namespace soundtest
+}  // namespace testsupport

@@ -1,26 +1,50 @@
-// FakeWaveOut: recorded calls, injected results and a done bit set on demand.
+// FakeWaveOut: recorded calls and buffers, injected results and a done bit set on demand.
 #include "fakewaveout.h"
 
+#include <QTimer>
 #include <system_error>
 
-namespace soundtest {
+namespace testsupport {
 
 using sound::MmResult;
 using sound::WaveHdr;
 
 namespace {
 constexpr sound::HWaveOut kHandle = 7;
+
+// Appends to a record that keeps its latest `kept` entries.
+template <typename T>
+void keepLatest(std::deque<T>& record, T entry, std::size_t kept) {
+    record.push_back(std::move(entry));
+    if (record.size() > kept) {
+        record.pop_front();
+    }
+}
+}  // namespace
+
+void FakeWaveOut::setDuringSound(std::function<void(int)> action) {
+    setFinishOnWrite(!action);
+    if (!action) {
+        setOnWrite({});
+        return;
+    }
+    setOnWrite([this, action = std::move(action)](int i) {
+        QTimer::singleShot(0, &context_, [this, i, action] {
+            action(i);
+            QTimer::singleShot(0, &context_, [this] { finish(); });
+        });
+    });
 }
 
 void FakeWaveOut::finish() {
     std::function<void()> onDone;
     {
         const std::lock_guard lock(mutex_);
-        if (written_ == nullptr) {
+        if (playing_ == nullptr) {
             return;
         }
-        written_->dwFlags = (written_->dwFlags & ~WaveHdr::InQueue) | WaveHdr::Done;
-        written_ = nullptr;
+        playing_->dwFlags = (playing_->dwFlags & ~WaveHdr::InQueue) | WaveHdr::Done;
+        playing_ = nullptr;
         onDone = onDone_;
     }
     if (onDone) {
@@ -30,12 +54,28 @@ void FakeWaveOut::finish() {
 
 std::vector<FakeWaveOut::Call> FakeWaveOut::calls() const {
     const std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
+}
+
+QList<QByteArray> FakeWaveOut::written() const {
+    const std::lock_guard lock(mutex_);
+    return {buffers_.begin(), buffers_.end()};
+}
+
+void FakeWaveOut::clearWritten() {
+    const std::lock_guard lock(mutex_);
+    buffers_.clear();
+    buffersWritten_ = 0;
+}
+
+QByteArray FakeWaveOut::played() const {
+    const std::lock_guard lock(mutex_);
+    return buffers_.empty() ? QByteArray() : buffers_.back();
 }
 
 MmResult FakeWaveOut::record(Call call) {
     const std::lock_guard lock(mutex_);
-    calls_.push_back(call);
+    keepLatest(calls_, call, kCallsKept);
     if (throwing_.contains(call)) {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     }
@@ -77,11 +117,19 @@ MmResult FakeWaveOut::write(sound::HWaveOut, WaveHdr& header) {
     if (result != MmResult::NoError) {
         return result;
     }
-    played_.assign(header.lpData, header.lpData + header.dwBufferLength);
+    int index = 0;
     {
         const std::lock_guard lock(mutex_);
+        keepLatest(buffers_,
+                   QByteArray(reinterpret_cast<const char*>(header.lpData),
+                              static_cast<qsizetype>(header.dwBufferLength)),
+                   kBuffersKept);
+        index = buffersWritten_++;
         header.dwFlags = (header.dwFlags & ~WaveHdr::Done) | WaveHdr::InQueue;
-        written_ = &header;
+        playing_ = &header;
+    }
+    if (onWrite_) {
+        onWrite_(index);
     }
     if (finishOnWrite_) {
         finish();
@@ -112,4 +160,4 @@ MmResult FakeWaveOut::close(sound::HWaveOut) {
     return result;
 }
 
-}  // namespace soundtest
+}  // namespace testsupport

@@ -1,9 +1,9 @@
 // A random source that replays a script of values.
-#include "game/rules/scriptedrandom.h"
+#include "scriptedrandom.h"
 
 #include <utility>
 
-namespace rules {
+namespace testsupport {
 
 ScriptedRandom::ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
 
@@ -19,4 +19,4 @@ void ScriptedRandom::reseed() {
     ++reseeds_;
 }
 
-}  // namespace rules
+}  // namespace testsupport

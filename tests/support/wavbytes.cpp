@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace soundtest {
+namespace testsupport {
 
 QByteArray le16(std::uint16_t value) {
     return QByteArray(1, static_cast<char>(value & 0xFF)) +
@@ -65,4 +65,4 @@ QString writeFile(const QTemporaryDir& directory, const QString& name, const QBy
     return path;
 }
 
-}  // namespace soundtest
+}  // namespace testsupport
