@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "controls/fonts.h"
 #include "game/program.h"
@@ -44,14 +45,19 @@ int exitWindowOverPlainMain() {
     return QApplication::exec();
 }
 
+// The game as main() builds it, on the clock's random source and SDL's device.
+struct ShippedGame {
+    rules::ClockRandomSource random;
+    sound::SdlWaveOut device;
+    game::Program program{random, device};
+};
+
 // Runs the whole program as main() does, with a quick-picked card; a game starts as soon as the
 // event loop runs, and `interrupt` acts one second later, while the game's balls drop and their
 // sounds play.
 int duringAGame(const std::function<void(game::FrmKeno&)>& interrupt) {
-    rules::ClockRandomSource random;
-    sound::SdlWaveOut device;
-    game::Program program(random, device);
-    game::FrmKeno& window = program.window();
+    ShippedGame game;
+    game::FrmKeno& window = game.program.window();
     window.show();
     window.BtnQuik_Click();
     QTimer::singleShot(0, &window, [&window] { window.BtnPlay_Click(); });
@@ -79,12 +85,10 @@ int seeYaDuringAGame() {
 
 // Mode "see-ya-after-an-earlier-game": as "see-ya-during-game", in a process that built the game
 // once before and let it go, as the tests do: the game that is gone leaves nothing to silence.
+// The earlier game lives on the heap, where the sanitizers see any use of it once it is gone.
 int seeYaAfterAnEarlierGame() {
-    {
-        rules::ClockRandomSource random;
-        sound::SdlWaveOut device;
-        const game::Program earlier(random, device);
-    }
+    auto earlier = std::make_unique<ShippedGame>();
+    earlier.reset();
     return seeYaDuringAGame();
 }
 
