@@ -56,8 +56,9 @@ QString writeBigWave(const QTemporaryDir& dir) {
     for (int i = 0; i < block.size(); ++i) {
         block[i] = static_cast<char>(i % 64);
     }
-    return writeWave(dir, "big.wav", waveHead(8 + kDataBytes) + "data" + testsupport::le32(kDataBytes),
-                     kDataBytes, block);
+    return writeWave(dir, "big.wav",
+                     waveHead(8 + kDataBytes) + "data" + testsupport::le32(kDataBytes), kDataBytes,
+                     block);
 }
 
 // Zero bytes behind the fmt chunk: 32 million empty chunks with id 0 and size 0, no data chunk.

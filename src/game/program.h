@@ -8,8 +8,8 @@
 #include "game/frmkeno.h"
 #include "game/qtsoundui.h"
 #include "game/rules/randomsource.h"
-#include "sound/wavesound.h"
 #include "sound/waveout.h"
+#include "sound/wavesound.h"
 
 namespace game {
 

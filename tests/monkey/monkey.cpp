@@ -62,7 +62,8 @@ void click(QWidget* control) {
 // The game as the program builds it, on a device that hands every sound to the monkey and ends it
 // when the monkey says.
 struct Monkey::Session {
-    Session(std::uint64_t seed, std::function<void()> onWrite) : random(seed), program(random, device) {
+    Session(std::uint64_t seed, std::function<void()> onWrite)
+        : random(seed), program(random, device) {
         device.setFinishOnWrite(false);
         device.setOnWrite([onWrite = std::move(onWrite)](int) { onWrite(); });
     }
