@@ -16,8 +16,9 @@ namespace game {
 class Program {
 public:
     // Needs the application object. Installs the font stand-ins, builds the sound module over
-    // `device` (SDL's starts only at the first sound) and the main window drawing from `random`,
-    // its load handler run, not yet shown; ending the program at once silences `device` first.
+    // `device` (SDL's device starts only at the first sound) and the main window drawing from
+    // `random`, its load handler run, not yet shown; ending the program at once silences `device`
+    // first.
     // Both seams are the caller's and must outlive the program: main() hands in the clock's
     // source and SDL's device, the tests and benchmarks their own. Many programs may live in one
     // process, one after another or side by side.
