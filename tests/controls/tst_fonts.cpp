@@ -30,7 +30,9 @@ private Q_SLOTS:
     void fontKeepsSizeAndStyle();
 };
 
+// Twice, as a process that builds the game many times (the tests) installs them.
 void TstFonts::initTestCase() {
+    controls::installFontSubstitutes();
     controls::installFontSubstitutes();
 }
 
@@ -52,6 +54,8 @@ void TstFonts::namedFaceIsDrawnWithAnInstalledFace() {
     QFETCH(bool, standIn);
     const QString face = controls::substituteFamily(named);
     QCOMPARE(face != named, standIn);
+    // Installed again, a stand-in is not listed twice.
+    QCOMPARE(QFont::substitutes(named).size(), standIn ? 1 : 0);
     QVERIFY2(isInstalled(face), qPrintable(face + " is not installed"));
     const QByteArray family = named.toLatin1();
     QCOMPARE(withoutFoundry(QFontInfo(controls::makeFont({family.constData(), 12})).family()),
