@@ -3,10 +3,12 @@
 
 #include <QPainter>
 
+#include "controls/colors.h"
+
 namespace controls {
 
 namespace {
-const QColor kHighlight(255, 255, 255);
+const QColor kHighlight = toQColor(kWhite);
 }
 
 QRect drawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int width,

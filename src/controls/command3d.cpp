@@ -9,8 +9,8 @@
 namespace controls {
 
 namespace {
-const QColor kFace(192, 192, 192);
-const QColor kShadow(128, 128, 128);
+const QColor kFace = toQColor(kSystemFace);
+const QColor kShadow = toQColor(kSystemShadow);
 }  // namespace
 
 Command3D::Command3D(QWidget* parent) : QAbstractButton(parent) {
@@ -34,7 +34,7 @@ void Command3D::keyPressEvent(QKeyEvent* event) {
 void Command3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kFace);
-    painter.setPen(Qt::black);
+    painter.setPen(toQColor(kBlack));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const bool sunk = isDown();
     QRect face =
@@ -64,13 +64,13 @@ void Command3D::paintEvent(QPaintEvent*) {
         painter.drawText(textRect, flags, text());
     } else {
         // Greyed out as an etched caption, whatever its colour.
-        painter.setPen(Qt::white);
+        painter.setPen(toQColor(kWhite));
         painter.drawText(textRect.translated(1, 1), flags, text());
         painter.setPen(kShadow);
         painter.drawText(textRect, flags, text());
     }
     if (hasFocus()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setPen(QPen(toQColor(kBlack), 1, Qt::DotLine));
         painter.drawRect(face.adjusted(2, 2, -3, -3));
     }
 }

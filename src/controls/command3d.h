@@ -3,7 +3,7 @@
 
 #include <QAbstractButton>
 
-#include "controls/olecolor.h"
+#include "controls/colors.h"
 
 namespace controls {
 
@@ -21,7 +21,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    OleColor foreColor_ = 0x00000000;
+    OleColor foreColor_ = kBlack;
 };
 
 }  // namespace controls

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "controls/olecolor.h"
+#include "controls/colors.h"
 
 namespace controls {
 
@@ -49,8 +49,8 @@ protected:
 
 private:
     QString caption_;
-    OleColor foreColor_ = 0x00000000;
-    OleColor backColor_ = 0x00C0C0C0;
+    OleColor foreColor_ = kBlack;
+    OleColor backColor_ = kSystemFace;
     bool transparent_ = false;
     Align align_ = Align::Left;
     Overflow overflow_ = Overflow::Wrap;

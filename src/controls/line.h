@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "controls/olecolor.h"
+#include "controls/colors.h"
 
 namespace controls {
 
@@ -30,7 +30,7 @@ private:
 
     QPoint start_;
     QPoint end_;
-    OleColor color_ = 0x00000000;
+    OleColor color_ = kBlack;
     int width_ = 1;
 };
 

@@ -25,9 +25,9 @@ void drawFocusMark(QPainter& painter, const QRect& rect) {
     const QRect ring = rect.adjusted(kBevelWidth + 2, kBevelWidth + 2, -kBevelWidth - 3,
                                      -kBevelWidth - 3);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(toQColor(kWhite), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(ring);
-    QPen dashes(Qt::black, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen dashes(toQColor(kBlack), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     dashes.setDashPattern({2, 2});
     painter.setPen(dashes);
     painter.drawRect(ring);
@@ -92,7 +92,7 @@ void Panel3D::setChecked(bool checked) {
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backColor_));
-    const QColor shadow = shadowStyle_ == 0 ? QColor(96, 96, 96) : QColor(0, 0, 0);
+    const QColor shadow = shadowStyle_ == 0 ? QColor(96, 96, 96) : toQColor(kBlack);
     QRect inside = drawBevel(painter, rect(), toBevel(bevelOuter_), kBevelWidth, shadow);
     inside = drawBevel(painter, inside.adjusted(1, 1, -1, -1), toBevel(bevelInner_), 1, shadow);
     painter.setFont(font());

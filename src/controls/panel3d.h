@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "controls/olecolor.h"
+#include "controls/colors.h"
 
 namespace controls {
 
@@ -60,8 +60,8 @@ protected:
 
 private:
     QString caption_;
-    OleColor backColor_ = 0x00C0C0C0;
-    OleColor foreColor_ = 0x00000000;
+    OleColor backColor_ = kSystemFace;
+    OleColor foreColor_ = kBlack;
     std::int16_t bevelOuter_ = 2;
     std::int16_t bevelInner_ = 0;
     std::int16_t textRelief_ = 0;

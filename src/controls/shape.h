@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "controls/olecolor.h"
+#include "controls/colors.h"
 
 namespace controls {
 
@@ -32,7 +32,7 @@ protected:
 
 private:
     Kind kind_;
-    OleColor borderColor_ = 0x00000000;
+    OleColor borderColor_ = kBlack;
     int borderWidth_ = 1;
     std::optional<OleColor> backColor_;
     std::optional<OleColor> fillColor_;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "controls/olecolor.h"
+#include "controls/colors.h"
 
 namespace controls {
 class Panel3D;
@@ -28,13 +28,14 @@ struct CellLook {
 };
 
 namespace looks {
-inline constexpr controls::OleColor kBlack = 0x00000000;
-inline constexpr controls::OleColor kNearBlack = 0x00000C0C;
-inline constexpr controls::OleColor kGreen = 0x0000FF00;
-inline constexpr controls::OleColor kYellow = 0x0000FFFF;
-inline constexpr controls::OleColor kWhite = 0x00FFFFFF;
-inline constexpr controls::OleColor kOrangeRed = 0x00000FFF;
-inline constexpr controls::OleColor kMagenta = 0x00FF00FF;
+// The colours the looks are made of.
+using controls::kBlack;
+using controls::kGreen;
+using controls::kMagenta;
+using controls::kNearBlack;
+using controls::kOrangeRed;
+using controls::kWhite;
+using controls::kYellow;
 
 // Unpicked, as the board repaint and the trash card paint it.
 inline constexpr CellLook kUnpickedRepaint{1,           kBlack,       kGreen, 2,

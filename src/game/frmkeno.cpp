@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "controls/colors.h"
 #include "controls/command3d.h"
 #include "controls/endprogram.h"
 #include "controls/fonts.h"
@@ -54,7 +55,7 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* 
     setCursor(ownCursor);
     controls::setCustomPointer(ownCursor);
     QPalette navy = palette();
-    navy.setColor(QPalette::Window, controls::toQColor(0x00800000));
+    navy.setColor(QPalette::Window, controls::toQColor(controls::kNavy));
     setPalette(navy);
     setAutoFillBackground(true);
     setFont(controls::makeFont({"MS Sans Serif", 8.25, true}));

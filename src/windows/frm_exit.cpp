@@ -4,27 +4,29 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "controls/colors.h"
+#include "controls/controlbuilders.h"
 #include "controls/image.h"
 #include "controls/twips.h"
-#include "windows/controldesign.h"
 
 namespace windows {
 
 namespace {
-constexpr controls::OleColor kWhite = 0x00FFFFFF;
-constexpr controls::OleColor kBlue = 0x00FF0000;
+using controls::makeButton;
+using namespace controls::colors;
 constexpr controls::FontSpec kQuestion{"Times New Roman", 15.75, true};
 }  // namespace
 
 Frm_Exit::Frm_Exit(QWidget* mainWindow)
     : SecondaryWindow(mainWindow, {"GoodBye??", 1470, 1515, 5445, 1575, kWhite, false}) {
-    Label1 = makeLabel(this, {120, 120, 3615, 735, "Are you Sure You Want To Go ???", kBlue,
-                              std::nullopt, controls::Label::Align::Center, kQuestion});
+    Label1 =
+        controls::makeLabel(this, {120, 120, 3615, 735, "Are you Sure You Want To Go ???", kBlue,
+                                   controls::Label::Align::Center, std::nullopt, kQuestion});
     Image1 = new controls::Image(this);
     controls::setTwipsGeometry(Image1, 3960, 120, 1215, 1095);
     Image1->setPicture(QPixmap(QStringLiteral(":/pictures/goodbye.png")));
-    BtnBye = makeButton(this, {480, 960, 1215, 375, "See Ya !", std::nullopt});
-    BtnCancel = makeButton(this, {2280, 960, 1095, 375, "Okay I'll Stay", std::nullopt});
+    BtnBye = makeButton(this, {480, 960, 1215, 375, "See Ya !"});
+    BtnCancel = makeButton(this, {2280, 960, 1095, 375, "Okay I'll Stay"});
     // Leaving must be a deliberate act. Escape is the key of "Okay I'll Stay", so the window is
     // still left only through one of its buttons; Enter, like Space, presses the button that has
     // the focus (both are auto-default buttons), so "See Ya !" takes a click or the focus moved to

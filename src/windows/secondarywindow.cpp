@@ -3,6 +3,7 @@
 
 #include <QIcon>
 
+#include "controls/colors.h"
 #include "controls/fonts.h"
 #include "controls/twips.h"
 
@@ -25,11 +26,14 @@ SecondaryWindow::SecondaryWindow(QWidget* mainWindow, const WindowFrame& frame)
     setWindowTitle(QString::fromLatin1(frame.title));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/helpicon.png")));
 
+    // Buttons and text take the classic grey face and black text, fixed rather than taken from the
+    // desktop theme: the windows put text of fixed colours (white, blue, red) on this face, which
+    // must stay legible on a dark theme too.
     QPalette look = palette();
     look.setColor(QPalette::Window, controls::toQColor(frame.background));
-    look.setColor(QPalette::WindowText, controls::toQColor(kStandardText));
-    look.setColor(QPalette::Button, controls::toQColor(kStandardFace));
-    look.setColor(QPalette::ButtonText, controls::toQColor(kStandardText));
+    look.setColor(QPalette::WindowText, controls::toQColor(controls::kBlack));
+    look.setColor(QPalette::Button, controls::toQColor(controls::kSystemFace));
+    look.setColor(QPalette::ButtonText, controls::toQColor(controls::kBlack));
     setPalette(look);
     setAutoFillBackground(true);
     // The default font of the windows, used by every button that names no font of its own.
