@@ -13,8 +13,7 @@ enum class Bevel { None = 0, Inset = 1, Raised = 2 };
 
 // Draws a bevel `width` pixels wide just inside `rect` and returns the rectangle inside it.
 // A raised bevel is lit from the top left; an inset one is its mirror image.
-QRect drawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int width,
-                const QColor& shadow);
+QRect drawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int width, const QColor& shadow);
 
 // Text relief: 0 flat, 1 raised light, 2 raised heavy, 3 inset light, 4 inset heavy.
 // Raised text carries a highlight above left and a shadow below right; inset text the reverse;

@@ -37,9 +37,8 @@ void Command3D::paintEvent(QPaintEvent*) {
     painter.setPen(toQColor(kBlack));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const bool sunk = isDown();
-    QRect face =
-        drawBevel(painter, rect().adjusted(1, 1, -1, -1), sunk ? Bevel::Inset : Bevel::Raised, 2,
-                  kShadow);
+    QRect face = drawBevel(painter, rect().adjusted(1, 1, -1, -1),
+                           sunk ? Bevel::Inset : Bevel::Raised, 2, kShadow);
     if (sunk) {
         face.translate(1, 1);
     }

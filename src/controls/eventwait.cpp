@@ -16,7 +16,8 @@ bool processEventsUntil(const std::function<bool()>& isDone,
     deadlineTimer.setSingleShot(true);
     deadlineTimer.setTimerType(Qt::PreciseTimer);
     bool deadlinePassed = false;
-    QObject::connect(&deadlineTimer, &QTimer::timeout, [&deadlinePassed] { deadlinePassed = true; });
+    QObject::connect(&deadlineTimer, &QTimer::timeout,
+                     [&deadlinePassed] { deadlinePassed = true; });
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     deadlineTimer.start(std::max<std::chrono::milliseconds>(left, std::chrono::milliseconds(0)));
@@ -34,7 +35,8 @@ bool processEventsUntil(const std::function<bool()>& isDone,
 
 void wakeEventWait() {
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(app->thread())) {
+        if (QAbstractEventDispatcher* dispatcher =
+                QAbstractEventDispatcher::instance(app->thread())) {
             dispatcher->wakeUp();
         }
     }

@@ -5,7 +5,9 @@
 
 namespace controls {
 
-Image::Image(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+Image::Image(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void Image::setPicture(const QPixmap& picture) {
     picture_ = picture;

@@ -34,9 +34,13 @@ void Label::setCaption(const QString& caption) {
     }
 }
 
-void Label::setSpokenPhrase(Phrase phrase) { phrase_ = std::move(phrase); }
+void Label::setSpokenPhrase(Phrase phrase) {
+    phrase_ = std::move(phrase);
+}
 
-QString Label::spokenText() const { return phrase_ ? phrase_(caption_) : caption_; }
+QString Label::spokenText() const {
+    return phrase_ ? phrase_(caption_) : caption_;
+}
 
 void Label::setForeColor(OleColor color) {
     foreColor_ = color;

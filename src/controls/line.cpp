@@ -8,7 +8,9 @@
 
 namespace controls {
 
-Line::Line(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+Line::Line(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void Line::setEnds(int x1, int y1, int x2, int y2) {
     start_ = QPoint(x1, y1);

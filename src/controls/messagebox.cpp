@@ -22,9 +22,13 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 }
 }  // namespace
 
-MessageRecorder::MessageRecorder() : outer_(activeRecorder) { activeRecorder = this; }
+MessageRecorder::MessageRecorder() : outer_(activeRecorder) {
+    activeRecorder = this;
+}
 
-MessageRecorder::~MessageRecorder() { activeRecorder = outer_; }
+MessageRecorder::~MessageRecorder() {
+    activeRecorder = outer_;
+}
 
 void MsgBox(const QString& text, const QString& title, MessageIcon icon) {
     if (activeRecorder != nullptr) {

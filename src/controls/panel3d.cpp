@@ -22,8 +22,8 @@ Bevel toBevel(std::int16_t value) {
 // the outer bevel. It leaves the background, the bevels and the caption as the look paints them,
 // and one of its two colours stands out on every background a cell takes.
 void drawFocusMark(QPainter& painter, const QRect& rect) {
-    const QRect ring = rect.adjusted(kBevelWidth + 2, kBevelWidth + 2, -kBevelWidth - 3,
-                                     -kBevelWidth - 3);
+    const QRect ring =
+        rect.adjusted(kBevelWidth + 2, kBevelWidth + 2, -kBevelWidth - 3, -kBevelWidth - 3);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(toQColor(kWhite), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(ring);
@@ -34,7 +34,9 @@ void drawFocusMark(QPainter& painter, const QRect& rect) {
 }
 }  // namespace
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent) { installAccessibleControls(); }
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {
+    installAccessibleControls();
+}
 
 void Panel3D::setCaption(const QString& caption) {
     // Screen readers read the caption as the control's name.
@@ -67,7 +69,9 @@ void Panel3D::setShadowStyle(std::int16_t style) {
     update();
 }
 
-void Panel3D::click() { Q_EMIT clicked(); }
+void Panel3D::click() {
+    Q_EMIT clicked();
+}
 
 void Panel3D::setFocusMarkShown(bool shown) {
     if (focusMarkShown_ != shown) {
@@ -76,7 +80,9 @@ void Panel3D::setFocusMarkShown(bool shown) {
     }
 }
 
-void Panel3D::setCheckable(bool checkable) { checkable_ = checkable; }
+void Panel3D::setCheckable(bool checkable) {
+    checkable_ = checkable;
+}
 
 void Panel3D::setChecked(bool checked) {
     if (checked_ == checked) {

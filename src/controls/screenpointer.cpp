@@ -18,7 +18,9 @@ void replaceOverride(const QCursor& cursor) {
 }
 }  // namespace
 
-void setCustomPointer(const QCursor& cursor) { customCursor = cursor; }
+void setCustomPointer(const QCursor& cursor) {
+    customCursor = cursor;
+}
 
 void setScreenPointer(int value) {
     currentValue = value;
@@ -38,6 +40,8 @@ void setScreenPointer(int value) {
     }
 }
 
-int screenPointer() { return currentValue; }
+int screenPointer() {
+    return currentValue;
+}
 
 }  // namespace controls

@@ -38,7 +38,9 @@ BoardKeys::BoardKeys(const std::array<controls::Panel3D*, rules::kBoardNumbers +
     }
 }
 
-void BoardKeys::watchInput(QWidget* control) { control->installEventFilter(this); }
+void BoardKeys::watchInput(QWidget* control) {
+    control->installEventFilter(this);
+}
 
 int BoardKeys::numberOf(QObject* cell) const {
     for (int n = 1; n <= rules::kBoardNumbers; ++n) {

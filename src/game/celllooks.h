@@ -38,8 +38,7 @@ using controls::kWhite;
 using controls::kYellow;
 
 // Unpicked, as the board repaint and the trash card paint it.
-inline constexpr CellLook kUnpickedRepaint{1,           kBlack,       kGreen, 2,
-                                           std::nullopt, std::nullopt, false};
+inline constexpr CellLook kUnpickedRepaint{1, kBlack, kGreen, 2, std::nullopt, std::nullopt, false};
 // Unpicked, after a click that takes a pick back below the maximum, and quick pick's clearing.
 inline constexpr CellLook kUnpickedBelowMaximum{1, kNearBlack, kGreen, 2, 0, std::nullopt, false};
 // Unpicked, after a click that takes a pick back at the maximum of ten.
@@ -50,11 +49,11 @@ inline constexpr CellLook kPickedByClick{4, kBlack, kYellow, 1, 0, 0, true};
 // Picked, as the board repaint paints it.
 inline constexpr CellLook kPickedRepaint{4, kBlack, kYellow, 1, std::nullopt, std::nullopt, true};
 // A drawn number the player picked.
-inline constexpr CellLook kHit{2,           kWhite,       kOrangeRed,   0,
-                               std::nullopt, std::nullopt, std::nullopt, "hit"};
+inline constexpr CellLook kHit{
+    2, kWhite, kOrangeRed, 0, std::nullopt, std::nullopt, std::nullopt, "hit"};
 // A drawn number the player did not pick: only the relief and the background change.
-inline constexpr CellLook kDrawn{0,           std::nullopt, kMagenta,     std::nullopt,
-                                 std::nullopt, std::nullopt, std::nullopt, "drawn"};
+inline constexpr CellLook kDrawn{
+    0, std::nullopt, kMagenta, std::nullopt, std::nullopt, std::nullopt, std::nullopt, "drawn"};
 }  // namespace looks
 
 // Writes the look's settings and tells screen readers what the look means: checked or not,

@@ -11,9 +11,9 @@
 #include "controls/endprogram.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
-#include "controls/shape.h"
 #include "controls/panel3d.h"
 #include "controls/screenpointer.h"
+#include "controls/shape.h"
 #include "controls/twips.h"
 #include "game/ballfall.h"
 #include "game/rules/amountformat.h"
@@ -118,11 +118,17 @@ void FrmKeno::connectHandlers() {
     connect(BtnExit, &QPushButton::clicked, this, &FrmKeno::BtnExit_Click);
 }
 
-void FrmKeno::BtnHelp_Click() { windows::showWindow(windows_->helpMenu()); }
+void FrmKeno::BtnHelp_Click() {
+    windows::showWindow(windows_->helpMenu());
+}
 
-void FrmKeno::BtnExit_Click() { windows::showWindow(windows_->exitConfirm()); }
+void FrmKeno::BtnExit_Click() {
+    windows::showWindow(windows_->exitConfirm());
+}
 
-void FrmKeno::showPickCount() { LblPickNum->setCaption(QString::number(PickCount)); }
+void FrmKeno::showPickCount() {
+    LblPickNum->setCaption(QString::number(PickCount));
+}
 
 void FrmKeno::playSound(const char* path) {
     if (sound_.LoadWave(path)) {

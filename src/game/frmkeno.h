@@ -31,7 +31,7 @@ class FrmKeno : public QWidget, public FrmKenoControls {
     Q_OBJECT
 public:
     using Board = std::array<std::int16_t, rules::kBoardNumbers + 1>;  // index 0 unused
-    using Picks = std::array<std::int16_t, rules::kMaxPicks + 1>;  // index 0 unused
+    using Picks = std::array<std::int16_t, rules::kMaxPicks + 1>;      // index 0 unused
 
     FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* parent = nullptr);
     ~FrmKeno() override;

@@ -1,6 +1,6 @@
 // FrmKeno::BtnPlay_Click: one whole game, from the bet to the win, inside one handler.
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "controls/command3d.h"
 #include "controls/label.h"

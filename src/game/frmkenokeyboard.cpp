@@ -13,8 +13,14 @@ void FrmKeno::setUpKeyboard() {
 
     // Tab goes from the board down the right-hand column, as a game goes (picks, bet, play),
     // then to help and exit; Shift+Tab goes back. Disabled buttons are passed over.
-    QWidget* const order[] = {BtnPick[rules::kBoardNumbers], btnquik,    btnwcard, Btnbetup,
-                              btnbetdown,  btnplay,    BtnHelp,  BtnExit};
+    QWidget* const order[] = {BtnPick[rules::kBoardNumbers],
+                              btnquik,
+                              btnwcard,
+                              Btnbetup,
+                              btnbetdown,
+                              btnplay,
+                              BtnHelp,
+                              BtnExit};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
         boardKeys->watchInput(order[i + 1]);

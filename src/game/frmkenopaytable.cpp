@@ -33,7 +33,8 @@ void FrmKeno::DisplayPay(const std::int16_t& Count) {
     for (int r = 1; r <= n; ++r) {
         const rules::PayRow& row = rows[r - 1];
         const double amount = PayTable::amountAt(row.shownMultiplier, Bet);
-        lblWinAmount[r]->setCaption(QString::fromStdString(PayTable::formatAmount(amount, row.format)));
+        lblWinAmount[r]->setCaption(
+            QString::fromStdString(PayTable::formatAmount(amount, row.format)));
     }
     for (int r = n + 1; r <= rules::kPayRows; ++r) {
         lblWinAmount[r]->hide();

@@ -34,16 +34,19 @@ void FrmKeno::describeForScreenReaders() {
         BtnPick[n]->setCheckable(true);
     }
     // The value labels show bare amounts; a listener also hears what each one is.
-    for (const auto& [value, caption] : {std::pair{LblSpinCount, lblSpin}, {LblWinnings, LblMoney},
-                                         {LblBet, LblCurBet}, {Lbllastwin, lblCurr},
+    for (const auto& [value, caption] : {std::pair{LblSpinCount, lblSpin},
+                                         {LblWinnings, LblMoney},
+                                         {LblBet, LblCurBet},
+                                         {Lbllastwin, lblCurr},
                                          {LblPickNum, Lblpicks}}) {
         value->setSpokenPhrase([label = caption](const QString& shown) {
             return valueWithItsCaption(label->caption(), shown);
         });
     }
     for (int k = 1; k <= rules::kPayRows; ++k) {
-        lblWinAmount[k]->setSpokenPhrase(
-            [hits = lblPicksWin[k]](const QString& amount) { return payRow(hits->caption(), amount); });
+        lblWinAmount[k]->setSpokenPhrase([hits = lblPicksWin[k]](const QString& amount) {
+            return payRow(hits->caption(), amount);
+        });
     }
     PNLJACKPOT->setAccessibleDescription(QStringLiteral("Banner"));
     // A ball reads as the number on it; the description tells it from other numbers on the

@@ -3,10 +3,10 @@
 // number, checked while picked, hit or drawn after a game, and picked by its Toggle action; the
 // value labels with what they count; the pay-table rows as sentences; the banner, the balls and
 // the buttons; and the events that announce what changed.
-#include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <QAccessible>
 #include <QtTest>
 
 #include "controls/command3d.h"
@@ -57,7 +57,8 @@ private:
             return;
         }
         if (event->type() == QAccessible::NameChanged) {
-            active_->heard_[widget] << QStringLiteral("name: %1").arg(heard(widget, QAccessible::Name));
+            active_->heard_[widget]
+                << QStringLiteral("name: %1").arg(heard(widget, QAccessible::Name));
         } else if (event->type() == QAccessible::StateChanged &&
                    static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
             active_->heard_[widget]
@@ -202,7 +203,8 @@ void TestAccessibility::cells() {
         QVERIFY(face->state().checkable);
         QVERIFY(face->state().focusable);
         QVERIFY(face->actionInterface() != nullptr);
-        QCOMPARE(face->actionInterface()->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+        QCOMPARE(face->actionInterface()->actionNames().value(0),
+                 QAccessibleActionInterface::toggleAction());
         // Checked is what the player picked, whatever the look shows after a game.
         if (face->state().checked) {
             heardPicked << n;
@@ -285,10 +287,10 @@ void TestAccessibility::payRows_data() {
     QTest::newRow("four picks, padded amounts, at $0.50")
         << QList<int>{1, 2, 3, 4} << 1
         << QStringList{"4 hits pays $ 35.00", "3 hits pays $ 3.00", "2 hits pays $ 1.00"};
-    QTest::newRow("eight picks")
-        << range(1, 8) << 0
-        << QStringList{"8 hits pays $ 300.00", "7 hits pays $ 89.00", "6 hits pays $ 15.00",
-                       "5 hits pays $ 3.25",   "4 hits pays $ .75",   "3 hits pays $ .25"};
+    QTest::newRow("eight picks") << range(1, 8) << 0
+                                 << QStringList{"8 hits pays $ 300.00", "7 hits pays $ 89.00",
+                                                "6 hits pays $ 15.00",  "5 hits pays $ 3.25",
+                                                "4 hits pays $ .75",    "3 hits pays $ .25"};
     QTest::newRow("one pick hides every row") << QList<int>{1} << 0 << QStringList{};
 }
 
@@ -326,7 +328,8 @@ void TestAccessibility::toggleAction_data() {
     QTest::newRow("takes back") << QList<int>{12, 13} << false << 12 << false << 1 << 0;
     QTest::newRow("the eleventh is refused with its box")
         << range(1, 10) << false << 80 << false << 10 << 1;
-    QTest::newRow("dropped while a ball is revealed") << QList<int>{} << true << 12 << false << 0 << 0;
+    QTest::newRow("dropped while a ball is revealed")
+        << QList<int>{} << true << 12 << false << 0 << 0;
 }
 
 // The Toggle action goes the way of a click, every rule of picking included.
@@ -354,13 +357,18 @@ void TestAccessibility::announcements_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("heard");
 
-    QTest::newRow("a pick checks its cell") << "pick 12" << "BtnPick(12)" << QStringList{"checked: yes"};
-    QTest::newRow("a pick is counted") << "pick 12" << "LblPickNum" << QStringList{"name: Total Picks: 1"};
-    QTest::newRow("the banner's tick") << "tick" << "PNLJACKPOT"
-                                       << QStringList{"name:  Play From 2 to 10 Numbers !"};
-    QTest::newRow("the bet") << "bet up" << "LblBet" << QStringList{"name: Bet: $ .50"};
+    QTest::newRow("a pick checks its cell") << "pick 12"
+                                            << "BtnPick(12)" << QStringList{"checked: yes"};
+    QTest::newRow("a pick is counted") << "pick 12"
+                                       << "LblPickNum" << QStringList{"name: Total Picks: 1"};
+    QTest::newRow("the banner's tick")
+        << "tick"
+        << "PNLJACKPOT" << QStringList{"name:  Play From 2 to 10 Numbers !"};
+    QTest::newRow("the bet") << "bet up"
+                             << "LblBet" << QStringList{"name: Bet: $ .50"};
     QTest::newRow("the trash card unchecks")
-        << "pick 12;trash" << "BtnPick(12)" << QStringList{"checked: yes", "checked: no"};
+        << "pick 12;trash"
+        << "BtnPick(12)" << QStringList{"checked: yes", "checked: no"};
 }
 
 // What changes on the screen is announced: a new name for a label or the banner, a new checked
@@ -401,7 +409,8 @@ void TestAccessibility::balls() {
     run(w, picks({1, 2}) << kPlay);
     for (int k = 1; k <= 20; ++k) {
         QVERIFY(!stateOf(w->Label2[k]).invisible);
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->Label2[k])->role(), QAccessible::StaticText);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->Label2[k])->role(),
+                 QAccessible::StaticText);
         QCOMPARE(heard(w->Label2[k], QAccessible::Name), QString::number(draw[k - 1]));
         QCOMPARE(heard(w->Label2[k], QAccessible::Description), QStringLiteral("Ball"));
     }
@@ -442,8 +451,9 @@ void TestAccessibility::buttons() {
     QCOMPARE(face->text(QAccessible::Name), name);
     QCOMPARE(bool(face->state().disabled), disabledAtStart);
     // Qt offers a disabled button no action.
-    QCOMPARE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
-             !disabledAtStart);
+    QCOMPARE(
+        face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+        !disabledAtStart);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "candidates.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/messagebox.h"
-#include "candidates.h"
 #include "controls/panel3d.h"
 #include "game/celllooks.h"
 #include "imageprobe.h"
@@ -144,13 +144,13 @@ void TestKeyboard::arrowsWalkTheGrid_data() {
     QTest::newRow("left edge stops, no wrap to the row above") << 11 << K{Qt::Key_Left} << 11;
     QTest::newRow("top edge stops") << 6 << K{Qt::Key_Up} << 6;
     QTest::newRow("bottom edge stops") << 75 << K{Qt::Key_Down} << 75;
-    QTest::newRow("a stop at the edge, then on") << 2 << K{Qt::Key_Up, Qt::Key_Up, Qt::Key_Down} << 12;
+    QTest::newRow("a stop at the edge, then on")
+        << 2 << K{Qt::Key_Up, Qt::Key_Up, Qt::Key_Down} << 12;
     QTest::newRow("corner to corner")
-        << 1
-        << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
-             Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
-             Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,
-             Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down}
+        << 1 << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                  Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,
+                  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down}
         << 80;
 }
 
@@ -178,10 +178,11 @@ void TestKeyboard::spaceAndEnterPick_data() {
     QTest::addColumn<QStringList>("boxes");
 
     const QList<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space}, {"Enter", Qt::Key_Enter},
+    for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space},
+                                    {"Enter", Qt::Key_Enter},
                                     {"Return", Qt::Key_Return}}) {
-        QTest::addRow("%s picks", name) << QList<int>{12} << key << QList<int>{12} << false
-                                        << QStringList{};
+        QTest::addRow("%s picks", name)
+            << QList<int>{12} << key << QList<int>{12} << false << QStringList{};
         QTest::addRow("%s picks two, play comes on", name)
             << QList<int>{12, 41} << key << QList<int>{12, 41} << true << QStringList{};
         QTest::addRow("%s takes a pick back", name)
@@ -266,8 +267,10 @@ void TestKeyboard::focusMarkFollowsTheKeyboard() {
 
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    const QHash<QString, Qt::Key> keys = {{"Right", Qt::Key_Right}, {"Down", Qt::Key_Down},
-                                          {"Space", Qt::Key_Space}, {"Tab", Qt::Key_Tab},
+    const QHash<QString, Qt::Key> keys = {{"Right", Qt::Key_Right},
+                                          {"Down", Qt::Key_Down},
+                                          {"Space", Qt::Key_Space},
+                                          {"Tab", Qt::Key_Tab},
                                           {"Backtab", Qt::Key_Backtab}};
     for (const QString& step : steps.split(u';')) {
         if (step.startsWith(u"click ")) {
@@ -292,8 +295,8 @@ void TestKeyboard::focusMarkAfterAGame_data() {
 void TestKeyboard::focusMarkAfterAGame() {
     QFETCH(bool, byKeyboard);
 
-    KenoWindow w(gametest::drawValues({3, 4, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
-                                       54, 55, 56, 57, 58}));
+    KenoWindow w(gametest::drawValues(
+        {3, 4, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58}));
     QVERIFY(showActive(&*w));
     for (const int n : {1, 2}) {
         QTest::mouseClick(w->BtnPick[n], Qt::LeftButton);
@@ -338,9 +341,9 @@ void TestKeyboard::focusMarkKeepsEveryLook() {
     QCOMPARE(marked.size(), plain.size());
 
     const qreal ratio = plain.devicePixelRatio();
-    const QRect outer = QRect(QPoint(0, 0), plain.size())
-                            .adjusted(qRound(3 * ratio), qRound(3 * ratio), -qRound(3 * ratio),
-                                      -qRound(3 * ratio));
+    const QRect outer =
+        QRect(QPoint(0, 0), plain.size())
+            .adjusted(qRound(3 * ratio), qRound(3 * ratio), -qRound(3 * ratio), -qRound(3 * ratio));
     const QRect inner = outer.adjusted(qRound(3 * ratio), qRound(3 * ratio), -qRound(3 * ratio),
                                        -qRound(3 * ratio));
     int changedInRing = 0;
@@ -349,7 +352,8 @@ void TestKeyboard::focusMarkKeepsEveryLook() {
             const bool inRing = outer.contains(x, y) && !inner.contains(x, y);
             const bool changed = plain.pixel(x, y) != marked.pixel(x, y);
             if (changed && !inRing) {
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 outside the ring changed").arg(x).arg(y)));
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1,%2 outside the ring changed").arg(x).arg(y)));
             }
             changedInRing += changed ? 1 : 0;
         }
@@ -404,7 +408,8 @@ void TestKeyboard::buttonsPressByKey_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("betAfter");
 
-    for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space}, {"Enter", Qt::Key_Enter},
+    for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space},
+                                    {"Enter", Qt::Key_Enter},
                                     {"Return", Qt::Key_Return}}) {
         QTest::addRow("Bet Up by %s", name) << "Btnbetup" << key << "$ .75";
         QTest::addRow("Bet Down by %s", name) << "btnbetdown" << key << "$ .25";
@@ -450,8 +455,8 @@ void TestKeyboard::f1OpensHelp() {
 void TestKeyboard::wholeGameByKeyboard() {
     controls::MessageRecorder recorder;
     // The draw: 2 and 12 first, so that both picks hit.
-    KenoWindow w(gametest::drawValues({2, 12, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56,
-                          57, 58}));
+    KenoWindow w(gametest::drawValues(
+        {2, 12, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58}));
     QVERIFY(showActive(&*w));
 
     pressAll({Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Enter});
@@ -459,7 +464,8 @@ void TestKeyboard::wholeGameByKeyboard() {
     // Tab to Bet Up, raise twice, Tab to Bet Down, lower once: $0.50.
     pressAll({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space, Qt::Key_Tab,
               Qt::Key_Space});
-    QCOMPARE(qobject_cast<controls::Label*>(w.control("LblBet"))->caption(), QStringLiteral("$ .50"));
+    QCOMPARE(qobject_cast<controls::Label*>(w.control("LblBet"))->caption(),
+             QStringLiteral("$ .50"));
     press(Qt::Key_Tab);
     QCOMPARE(focusName(w), QStringLiteral("btnplay"));
     press(Qt::Key_Space);

@@ -39,13 +39,15 @@ Run runHelper(const QString& mode) {
 void TstSeeYa::endsTheProgram_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("action");
-    QTest::newRow("exit window over the main window") << "exit-window" << "pressing See Ya !\n";
-    QTest::newRow("See Ya ! while the balls drop")
-        << "see-ya-during-game" << "pressing See Ya !\n";
+    QTest::newRow("exit window over the main window") << "exit-window"
+                                                      << "pressing See Ya !\n";
+    QTest::newRow("See Ya ! while the balls drop") << "see-ya-during-game"
+                                                   << "pressing See Ya !\n";
     QTest::newRow("See Ya ! after an earlier game was built and let go")
-        << "see-ya-after-an-earlier-game" << "pressing See Ya !\n";
-    QTest::newRow("close box while the balls drop")
-        << "close-box-during-game" << "closing the main window\n";
+        << "see-ya-after-an-earlier-game"
+        << "pressing See Ya !\n";
+    QTest::newRow("close box while the balls drop") << "close-box-during-game"
+                                                    << "closing the main window\n";
 }
 
 void TstSeeYa::endsTheProgram() {

@@ -127,8 +127,10 @@ void TstWindowButtons::buttonShowsAndHides_data() {
          Main | Exit},
         {"exit: stay hides only the exit window", Main | Menu | Exit, "BtnCancel", Main | Menu},
     };
-    for (const auto& [how, press] : {std::pair{"mouse", Press::Mouse}, {"Space", Press::Space},
-                                     {"Enter", Press::Enter}, {"Return", Press::Return}}) {
+    for (const auto& [how, press] : {std::pair{"mouse", Press::Mouse},
+                                     {"Space", Press::Space},
+                                     {"Enter", Press::Enter},
+                                     {"Return", Press::Return}}) {
         for (const auto& row : rows) {
             QTest::addRow("%s, by %s", row.name, how)
                 << row.before << row.button << press << row.after;

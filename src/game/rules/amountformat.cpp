@@ -35,8 +35,14 @@ std::string format(double amount, bool zeroLed, const char* lead) {
 
 }  // namespace
 
-std::string formatDollar(double amount) { return format(amount, false, ""); }
-std::string formatZeroLed(double amount) { return format(amount, true, ""); }
-std::string formatPadded(double amount) { return format(amount, false, " "); }
+std::string formatDollar(double amount) {
+    return format(amount, false, "");
+}
+std::string formatZeroLed(double amount) {
+    return format(amount, true, "");
+}
+std::string formatPadded(double amount) {
+    return format(amount, false, " ");
+}
 
 }  // namespace rules

@@ -14,8 +14,14 @@ std::string formatZeroLed(double amount);
 // " $ ###,###.00": the dollar format behind one leading blank: " $ .50", " $ 17.50".
 std::string formatPadded(double amount);
 
-inline std::string formatDollar(Money amount) { return formatDollar(amount.toDouble()); }
-inline std::string formatZeroLed(Money amount) { return formatZeroLed(amount.toDouble()); }
-inline std::string formatPadded(Money amount) { return formatPadded(amount.toDouble()); }
+inline std::string formatDollar(Money amount) {
+    return formatDollar(amount.toDouble());
+}
+inline std::string formatZeroLed(Money amount) {
+    return formatZeroLed(amount.toDouble());
+}
+inline std::string formatPadded(Money amount) {
+    return formatPadded(amount.toDouble());
+}
 
 }  // namespace rules
