@@ -7,8 +7,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -19,6 +17,7 @@
 #include "controls/messagebox.h"
 #include "environment.h"
 #include "game/qtsoundui.h"
+#include "procstats.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
@@ -26,15 +25,6 @@
 namespace {
 
 constexpr int kPlays = 10;
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // A one-second 440 Hz tone, 16-bit mono at 44100 Hz.
 QString writeTone(const QTemporaryDir& dir) {
@@ -58,10 +48,10 @@ double seconds(const QElapsedTimer& clock) {
 // The processor share used by the whole process over one second of doing nothing.
 double idleShare() {
     QElapsedTimer idle;
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = bench::cpuSeconds();
     idle.start();
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    return (cpuSeconds() - cpuBefore) / seconds(idle);
+    return (bench::cpuSeconds() - cpuBefore) / seconds(idle);
 }
 
 void measure(const char* driver, const QString& tone) {
@@ -119,12 +109,12 @@ void measure(const char* driver, const QString& tone) {
     std::vector<double> shares;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer play;
-        const double cpuBefore = cpuSeconds();
+        const double cpuBefore = bench::cpuSeconds();
         play.start();
         if (sound.LoadWave(tone.toStdString())) {
             sound.PlayWave();
         }
-        shares.push_back((cpuSeconds() - cpuBefore) / seconds(play));
+        shares.push_back((bench::cpuSeconds() - cpuBefore) / seconds(play));
     }
     std::printf(
         "processor time while the 1 s tone plays: %.2f %% of one core (each: %.2f %.2f %.2f)\n",

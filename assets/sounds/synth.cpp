@@ -36,24 +36,20 @@ void Synth::addTone(double start, double from, double to, double glide, double a
 }
 
 void Synth::addClink(double start, double frequency, double amplitude) {
-    struct Partial {
-        double ratio, level, decay;
-    };
     constexpr Partial kPartials[] = {
         {1.0, 1.0, 0.110}, {2.32, 0.45, 0.070}, {4.25, 0.22, 0.040}, {6.63, 0.10, 0.022}};
-    for (const Partial& p : kPartials) {
-        const double f = frequency * p.ratio;
-        addTone(start, f, f, 0, amplitude * p.level, p.decay);
-    }
+    addPartials(start, frequency, amplitude, kPartials);
 }
 
 void Synth::addBell(double start, double frequency, double amplitude) {
-    struct Partial {
-        double ratio, level, decay;
-    };
     constexpr Partial kPartials[] = {
         {1.0, 1.0, 0.45}, {2.0, 0.40, 0.30}, {3.01, 0.20, 0.18}, {4.17, 0.10, 0.10}};
-    for (const Partial& p : kPartials) {
+    addPartials(start, frequency, amplitude, kPartials);
+}
+
+void Synth::addPartials(double start, double frequency, double amplitude,
+                        std::span<const Partial> partials) {
+    for (const Partial& p : partials) {
         const double f = frequency * p.ratio;
         addTone(start, f, f, 0, amplitude * p.level, p.decay);
     }

@@ -1,6 +1,7 @@
 // Synth: the few sound shapes the game's effects are mixed from, as samples in [-1, 1].
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace soundgen {
@@ -25,6 +26,15 @@ public:
     int rate() const { return rate_; }
 
 private:
+    // One partial of a struck sound: its frequency as a multiple of the fundamental, its
+    // amplitude relative to the fundamental's, and its decay in seconds.
+    struct Partial {
+        double ratio, level, decay;
+    };
+    // Adds each partial as a steady tone struck at `start`.
+    void addPartials(double start, double frequency, double amplitude,
+                     std::span<const Partial> partials);
+
     int rate_;
     std::vector<double> mix_;
 };
