@@ -7,21 +7,18 @@
 
 #include "environment.h"
 #include "game/frmkeno.h"
-#include "game/program.h"
-#include "game/rules/clockrandomsource.h"
 #include "game/rules/numberchooser.h"
+#include "game/shippedprogram.h"
 #include "rowreporter.h"
-#include "sound/sdlwaveout.h"
 #include "tablerow.h"
 
 namespace {
 
 // The game as the program builds it; its sound device is never opened here.
 struct Table {
-    rules::ClockRandomSource random;
-    sound::SdlWaveOut device;
-    game::Program program{random, device};
-    game::FrmKeno& window = program.window();
+    game::ShippedProgram shipped;
+    rules::ClockRandomSource& random = shipped.random;
+    game::FrmKeno& window = shipped.program.window();
 };
 
 std::unique_ptr<Table> table;

@@ -4,19 +4,15 @@
 #include <QApplication>
 
 #include "firstpaintprobe.h"
-#include "game/program.h"
-#include "game/rules/clockrandomsource.h"
-#include "sound/sdlwaveout.h"
+#include "game/shippedprogram.h"
 
 int main(int argc, char** argv) {
     const double origin = bench::FirstPaintProbe::originFromArguments(argc, argv);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantry.Vantry"));
 
-    rules::ClockRandomSource random;
-    sound::SdlWaveOut device;
-    game::Program program(random, device);
-    bench::FirstPaintProbe probe(&program.window(), origin);
-    program.show();
+    game::ShippedProgram shipped;
+    bench::FirstPaintProbe probe(&shipped.program.window(), origin);
+    shipped.program.show();
     return app.exec();
 }

@@ -1,10 +1,8 @@
 // Vantry's entry point: the application and one run of the game, its window opened maximized.
 #include <QApplication>
 
-#include "game/program.h"
-#include "game/rules/clockrandomsource.h"
+#include "game/shippedprogram.h"
 #include "sound/mixeridentity.h"
-#include "sound/sdlwaveout.h"
 
 int main(int argc, char** argv) {
     // Before QApplication, which starts threads that may read the environment.
@@ -13,9 +11,7 @@ int main(int argc, char** argv) {
     // The desktop entry's name, so that window managers match the windows to the menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantry.Vantry"));
 
-    rules::ClockRandomSource random;
-    sound::SdlWaveOut device;
-    game::Program program(random, device);
-    program.show();
+    game::ShippedProgram shipped;
+    shipped.program.show();
     return app.exec();
 }

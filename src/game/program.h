@@ -20,8 +20,8 @@ public:
     // `random`, its load handler run, not yet shown; ending the program at once silences `device`
     // first.
     // Both seams are the caller's and must outlive the program: main() hands in the clock's
-    // source and SDL's device, the tests and benchmarks their own. Many programs may live in one
-    // process, one after another or side by side.
+    // source and SDL's device (ShippedProgram), the tests and benchmarks their own. Many programs
+    // may live in one process, one after another or side by side.
     Program(rules::RandomSource& random, sound::WaveOut& device);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

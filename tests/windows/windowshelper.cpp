@@ -12,9 +12,7 @@
 #include <memory>
 
 #include "controls/fonts.h"
-#include "game/program.h"
-#include "game/rules/clockrandomsource.h"
-#include "sound/sdlwaveout.h"
+#include "game/shippedprogram.h"
 #include "windows/frm_exit.h"
 #include "windows/secondarywindows.h"
 
@@ -45,19 +43,12 @@ int exitWindowOverPlainMain() {
     return QApplication::exec();
 }
 
-// The game as main() builds it, on the clock's random source and SDL's device.
-struct ShippedGame {
-    rules::ClockRandomSource random;
-    sound::SdlWaveOut device;
-    game::Program program{random, device};
-};
-
 // Runs the whole program as main() does, with a quick-picked card; a game starts as soon as the
 // event loop runs, and `interrupt` acts one second later, while the game's balls drop and their
 // sounds play.
 int duringAGame(const std::function<void(game::FrmKeno&)>& interrupt) {
-    ShippedGame game;
-    game::FrmKeno& window = game.program.window();
+    game::ShippedProgram shipped;
+    game::FrmKeno& window = shipped.program.window();
     window.show();
     window.BtnQuik_Click();
     QTimer::singleShot(0, &window, [&window] { window.BtnPlay_Click(); });
@@ -87,7 +78,7 @@ int seeYaDuringAGame() {
 // once before and let it go, as the tests do: the game that is gone leaves nothing to silence.
 // The earlier game lives on the heap, where the sanitizers see any use of it once it is gone.
 int seeYaAfterAnEarlierGame() {
-    auto earlier = std::make_unique<ShippedGame>();
+    auto earlier = std::make_unique<game::ShippedProgram>();
     earlier.reset();
     return seeYaDuringAGame();
 }

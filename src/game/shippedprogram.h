@@ -1,0 +1,18 @@
+// ShippedProgram: the game as it ships, one run of Program on the clock's random source and SDL's
+// wave output; main() builds it, and so do the tests and benchmarks that run the shipped game.
+#pragma once
+
+#include "game/program.h"
+#include "game/rules/clockrandomsource.h"
+#include "sound/sdlwaveout.h"
+
+namespace game {
+
+// The two seams are declared before the program, so that they outlive it.
+struct ShippedProgram {
+    rules::ClockRandomSource random;
+    sound::SdlWaveOut device;
+    Program program{random, device};
+};
+
+}  // namespace game
