@@ -8,20 +8,27 @@
 namespace game {
 
 void paintCell(controls::Panel3D& cell, const CellLook& look) {
-    if (look.textRelief)
+    if (look.textRelief) {
         cell.setTextRelief(*look.textRelief);
-    if (look.foreColor)
+    }
+    if (look.foreColor) {
         cell.setForeColor(*look.foreColor);
-    if (look.backColor)
+    }
+    if (look.backColor) {
         cell.setBackColor(*look.backColor);
-    if (look.bevelOuter)
+    }
+    if (look.bevelOuter) {
         cell.setBevelOuter(*look.bevelOuter);
-    if (look.bevelInner)
+    }
+    if (look.bevelInner) {
         cell.setBevelInner(*look.bevelInner);
-    if (look.shadowStyle)
+    }
+    if (look.shadowStyle) {
         cell.setShadowStyle(*look.shadowStyle);
-    if (look.picked)
+    }
+    if (look.picked) {
         cell.setChecked(*look.picked);
+    }
     cell.setAccessibleDescription(QString::fromLatin1(look.meaning));
 }
 
