@@ -22,6 +22,7 @@
 #include "game/frmkeno.h"
 #include "game/program.h"
 #include "meteredwaveout.h"
+#include "privatesettings.h"
 #include "procstats.h"
 #include "scriptedrandom.h"
 #include "sound/sdlwaveout.h"
@@ -95,7 +96,8 @@ Figures playGames() {
     sound::SdlWaveOut device;
     bench::MeteredWaveOut meter(device);
     testsupport::ScriptedRandom random(drawsOfOneToTwenty(kRounds * kCards.size()));
-    game::Program program(random, meter);
+    testsupport::PrivateSettings settings;
+    game::Program program(random, meter, settings.settings());
     game::FrmKeno& window = program.window();
     sound::WaveSound& sound = program.sound();
     program.show();

@@ -1,4 +1,5 @@
-// processEventsUntil: a blocking, idle wait in the window thread's event dispatcher.
+// processEventsUntil and processEventsFor: blocking, idle waits in the window thread's event
+// dispatcher.
 #include "controls/eventwait.h"
 
 #include <QAbstractEventDispatcher>
@@ -31,6 +32,29 @@ bool processEventsUntil(const std::function<bool()>& isDone,
         dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+namespace {
+PauseRecorder* activeRecorder = nullptr;
+}  // namespace
+
+PauseRecorder::PauseRecorder() : outer_(activeRecorder) {
+    activeRecorder = this;
+}
+
+PauseRecorder::~PauseRecorder() {
+    activeRecorder = outer_;
+}
+
+void processEventsFor(std::chrono::nanoseconds length) {
+    if (activeRecorder != nullptr) {
+        activeRecorder->pauses_.push_back(length);
+        QCoreApplication::processEvents();
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(length);
+    processEventsUntil([] { return false; }, deadline);
 }
 
 void wakeEventWait() {

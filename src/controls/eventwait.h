@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace controls {
 
@@ -12,6 +13,30 @@ namespace controls {
 // Returns true when isDone() ended the wait, false when the deadline did.
 bool processEventsUntil(const std::function<bool()>& isDone,
                         std::chrono::steady_clock::time_point deadline);
+
+// Handles pending window events for `length`, sleeping in between, as processEventsUntil() does
+// with nothing to wait for but the time. While a PauseRecorder is alive the pause is recorded
+// instead: the pending events are handled and the call returns at once.
+void processEventsFor(std::chrono::nanoseconds length);
+
+// A clock that jumps, for tests: records every pause of processEventsFor() made while it is
+// alive, so that a game played without sound can be timed without waiting for it. Recorders
+// nest; the innermost one records.
+class PauseRecorder {
+public:
+    PauseRecorder();
+    ~PauseRecorder();
+    PauseRecorder(const PauseRecorder&) = delete;
+    PauseRecorder& operator=(const PauseRecorder&) = delete;
+
+    const std::vector<std::chrono::nanoseconds>& pauses() const { return pauses_; }
+    void clear() { pauses_.clear(); }
+
+private:
+    friend void processEventsFor(std::chrono::nanoseconds length);
+    std::vector<std::chrono::nanoseconds> pauses_;
+    PauseRecorder* outer_;
+};
 
 // Thread-safe: wakes a processEventsUntil() running on the window thread so that it tests
 // isDone() again. Called, for example, from the audio thread when a sound has been heard.

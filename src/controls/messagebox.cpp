@@ -1,4 +1,4 @@
-// The modal message box, or its recording while a MessageRecorder is alive.
+// The modal message boxes, or their recording while a MessageRecorder is alive.
 #include "controls/messagebox.h"
 
 #include <QApplication>
@@ -15,6 +15,8 @@ QMessageBox::Icon toQt(MessageIcon icon) {
             return QMessageBox::Information;
         case MessageIcon::Stop:
             return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
         case MessageIcon::None:
             break;
     }
@@ -37,6 +39,18 @@ void MsgBox(const QString& text, const QString& title, MessageIcon icon) {
     }
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+}
+
+bool askYesNo(const QString& text, const QString& title) {
+    if (activeRecorder != nullptr) {
+        activeRecorder->shown_.append({text, title, MessageIcon::Question});
+        return activeRecorder->answer_;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace controls

@@ -1,4 +1,5 @@
-// The modal message box of the windows: a text, a title, an icon and one OK button.
+// The modal message boxes of the windows: a text, a title, an icon and one OK button, or a
+// question with Yes and No.
 #pragma once
 
 #include <QList>
@@ -6,7 +7,7 @@
 
 namespace controls {
 
-enum class MessageIcon { None, Information, Stop };
+enum class MessageIcon { None, Information, Stop, Question };
 
 struct ShownMessage {
     QString text;
@@ -19,6 +20,12 @@ struct ShownMessage {
 // MessageRecorder is alive the box is recorded instead of shown and the call returns at once.
 void MsgBox(const QString& text, const QString& title, MessageIcon icon);
 
+// Asks a question in a modal message box with Yes and No, and returns true for Yes. No is the
+// default button and the answer of Escape, so that a stray Enter changes nothing. While a
+// MessageRecorder is alive the question is recorded (with the question icon) and answered as the
+// recorder says.
+bool askYesNo(const QString& text, const QString& title);
+
 // Records every message box shown while it is alive, for tests and fuzzing, so that no test
 // blocks on a modal window. Recorders nest; the innermost one records.
 class MessageRecorder {
@@ -30,10 +37,14 @@ public:
 
     const QList<ShownMessage>& messages() const { return shown_; }
     void clear() { shown_.clear(); }
+    // The answer to every question asked from now on; Yes unless told otherwise.
+    void answer(bool yes) { answer_ = yes; }
 
 private:
     friend void MsgBox(const QString&, const QString&, MessageIcon);
+    friend bool askYesNo(const QString&, const QString&);
     QList<ShownMessage> shown_;
+    bool answer_ = true;
     MessageRecorder* outer_;
 };
 

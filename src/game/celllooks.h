@@ -37,6 +37,8 @@ using controls::kOrangeRed;
 using controls::kWhite;
 using controls::kYellow;
 
+// Unpicked, as the window lays the cells out at start-up, and as a new game paints them again.
+inline constexpr CellLook kLaidOut{1, kBlack, kGreen, 2, 0, 1, false};
 // Unpicked, as the board repaint and the trash card paint it.
 inline constexpr CellLook kUnpickedRepaint{1, kBlack, kGreen, 2, std::nullopt, std::nullopt, false};
 // Unpicked, after a click that takes a pick back below the maximum, and quick pick's clearing.

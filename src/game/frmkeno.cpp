@@ -17,7 +17,6 @@
 #include "controls/twips.h"
 #include "game/ballfall.h"
 #include "game/rules/amountformat.h"
-#include "sound/wavesound.h"
 #include "windows/frm_exit.h"
 #include "windows/frmhelpmnu.h"
 #include "windows/secondarywindows.h"
@@ -42,12 +41,14 @@ QIcon gameIcon() {
 }
 }  // namespace
 
-FrmKeno::FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* parent)
+FrmKeno::FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
+                 services::PlayerSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       random_(random),
-      sound_(sound),
+      sounds_(sounds),
+      settings_(settings),
       ballFall_(std::make_unique<BallFall>()) {
     setWindowTitle(QStringLiteral("Vantry 95"));
     const QCursor ownCursor(QPixmap(QStringLiteral(":/pictures/cursor.png")), kCursorHotSpot.x(),
@@ -88,7 +89,7 @@ void FrmKeno::Form_Load() {
     BallBusy = 0;
     BannerFlag = 0;
     SpinCount = 0;
-    Money = 100.00_usd;
+    Money = kStartingMoney;
     LblWinnings->setCaption(QString::fromStdString(formatDollar(Money)));
     LastWin = 0_usd;
     Lbllastwin->setCaption(QString::fromStdString(formatZeroLed(LastWin)));
@@ -128,12 +129,6 @@ void FrmKeno::BtnExit_Click() {
 
 void FrmKeno::showPickCount() {
     LblPickNum->setCaption(QString::number(PickCount));
-}
-
-void FrmKeno::playSound(const char* path) {
-    if (sound_.LoadWave(path)) {
-        sound_.PlayWave();
-    }
 }
 
 void FrmKeno::hideAndParkBalls() {

@@ -15,8 +15,12 @@ namespace rules {
 class RandomSource;
 }
 
+namespace services {
+class PlayerSettings;
+}
+
 namespace sound {
-class WaveSound;
+class SoundEffects;
 }
 
 namespace windows {
@@ -33,7 +37,8 @@ public:
     using Board = std::array<std::int16_t, rules::kBoardNumbers + 1>;  // index 0 unused
     using Picks = std::array<std::int16_t, rules::kMaxPicks + 1>;      // index 0 unused
 
-    FrmKeno(rules::RandomSource& random, sound::WaveSound& sound, QWidget* parent = nullptr);
+    FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
+            services::PlayerSettings& settings, QWidget* parent = nullptr);
     ~FrmKeno() override;
 
     // Window-level state, read and written by the handlers below.
@@ -70,6 +75,14 @@ public:
     void BtnHelp_Click();
     void BtnExit_Click();
 
+    // The player's commands beyond the controls, on keys of the window (see setUpKeyboard).
+    // Neither does anything while a game runs.
+    // Ctrl+M: sound off, or on again, for this run and the next ones.
+    void toggleSound();
+    // Ctrl+N or F2: starts over as at start-up, with fresh money and an empty card; while money
+    // is left, only after the player has said yes.
+    void newGame();
+
     // The help menu, instructions, about and exit windows beside this one.
     windows::SecondaryWindows& secondaryWindows() { return *windows_; }
 
@@ -88,9 +101,11 @@ private:
     void playSound(const char* path);
     void playGame();
     void showPickCount();
+    void startOver();
 
     rules::RandomSource& random_;
-    sound::WaveSound& sound_;
+    sound::SoundEffects& sounds_;
+    services::PlayerSettings& settings_;
     std::unique_ptr<BallFall> ballFall_;
     std::unique_ptr<windows::SecondaryWindows> windows_;
     int gameDepth_ = 0;

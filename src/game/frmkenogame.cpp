@@ -1,4 +1,5 @@
 // FrmKeno::BtnPlay_Click: one whole game, from the bet to the win, inside one handler.
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 #include "game/rules/amountformat.h"
 #include "game/rules/numberchooser.h"
 #include "game/rules/randomsource.h"
+#include "sound/soundeffects.h"
 
 namespace game {
 
@@ -23,9 +25,16 @@ void FrmKeno::BtnPlay_Click() {
         playHeld_ = true;
         return;
     }
+    // The buttons are disabled while the game runs, and the focus leaves the play button for the
+    // board; when the game is over it comes back where it was, so that Enter plays again and
+    // never touches the card.
+    const QPointer<QWidget> focusAtStart = focusWidget();
     ++gameDepth_;
     playGame();
     --gameDepth_;
+    if (focusAtStart != nullptr && focusAtStart->isEnabled() && focusAtStart != focusWidget()) {
+        focusAtStart->setFocus(Qt::OtherFocusReason);
+    }
     if (playHeld_) {
         playHeld_ = false;
         if (btnplay->isEnabled() && PickCount >= rules::kMinPicks) {
@@ -45,7 +54,7 @@ void FrmKeno::playGame() {
         button->setEnabled(false);
     }
 
-    if (Money <= 0.20_usd) {
+    if (Money <= kOutOfMoney) {
         PNLJACKPOT->setCaption(QStringLiteral("Sorry Your Out Of Money !!"));
         controls::setScreenPointer(controls::kPointerDefault);
         BtnExit->setEnabled(true);
@@ -64,6 +73,7 @@ void FrmKeno::playGame() {
 
     Money -= Bet;
     LblWinnings->setCaption(QString::fromStdString(formatDollar(Money)));
+    sounds_.newGame();
     hideAndParkBalls();
     cleartable();
     DisplayPay(PickCount);

@@ -1,5 +1,6 @@
-// FrmKeno's keyboard: the board's keys, the tab order of the window and F1 for help.
+// FrmKeno's keyboard: the board's keys, the tab order of the window and the window's own keys.
 #include <QPushButton>
+#include <QShortcut>
 
 #include "controls/command3d.h"
 #include "controls/panel3d.h"
@@ -26,8 +27,17 @@ void FrmKeno::setUpKeyboard() {
         boardKeys->watchInput(order[i + 1]);
     }
 
-    // F1 asks for help as "Help !" does, and like the button it does nothing while a game runs.
+    // F1 asks for help as "Help !" does, Ctrl+Q to leave as "Exit Game" does, and like the
+    // buttons they do nothing while a game runs.
     BtnHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    BtnExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    const auto addKey = [this](const QKeySequence& key, void (FrmKeno::*command)()) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, command);
+    };
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_M), &FrmKeno::toggleSound);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_N), &FrmKeno::newGame);
+    addKey(QKeySequence(Qt::Key_F2), &FrmKeno::newGame);
 }
 
 }  // namespace game

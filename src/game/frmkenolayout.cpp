@@ -4,6 +4,7 @@
 #include "controls/controlbuilders.h"
 #include "controls/panel3d.h"
 #include "controls/twips.h"
+#include "game/celllooks.h"
 #include "game/frmkenocontrols.h"
 
 namespace game {
@@ -103,13 +104,8 @@ void FrmKenoControls::setupUi(QWidget* form) {
         const int top = row < 4 ? 720 + 600 * row : 4320 + 600 * (row - 4);
         setTwipsGeometry(cell, 120 + 600 * column, top, 615, 615);
         cell->setCaption(QString::number(n));
-        cell->setForeColor(kBlack);
-        cell->setBackColor(kGreen);
         cell->setFont(controls::makeFont({"MS Sans Serif", 13.5, true}));
-        cell->setBevelOuter(2);
-        cell->setBevelInner(0);
-        cell->setTextRelief(1);
-        cell->setShadowStyle(1);
+        paintCell(*cell, looks::kLaidOut);
         BtnPick[n] = cell;
     }
     PNLJACKPOT = new controls::Panel3D(form);

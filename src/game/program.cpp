@@ -14,10 +14,13 @@ Program::Fonts::Fonts() {
     listLoader = std::jthread([] { QFontDatabase::families(); });
 }
 
-Program::Program(rules::RandomSource& random, sound::WaveOut& device)
-    : sound_(device, soundUi_),
-      window_(random, sound_),
-      silenceFirst_([&device] { device.shutdownNow(); }) {}
+Program::Program(rules::RandomSource& random, sound::WaveOut& device,
+                 services::PlayerSettings& settings)
+    : sounds_(device, soundUi_),
+      window_(random, sounds_, settings),
+      silenceFirst_([&device] { device.shutdownNow(); }) {
+    sounds_.setSoundOn(settings.soundOn());
+}
 
 void Program::show() {
     window_.showMaximized();

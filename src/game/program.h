@@ -8,26 +8,30 @@
 #include "game/frmkeno.h"
 #include "game/qtsoundui.h"
 #include "game/rules/randomsource.h"
+#include "services/playersettings.h"
+#include "sound/soundeffects.h"
 #include "sound/waveout.h"
-#include "sound/wavesound.h"
 
 namespace game {
 
 class Program {
 public:
     // Needs the application object. Installs the font stand-ins, builds the sound module over
-    // `device` (SDL's device starts only at the first sound) and the main window drawing from
-    // `random`, its load handler run, not yet shown; ending the program at once silences `device`
-    // first.
-    // Both seams are the caller's and must outlive the program: main() hands in the clock's
-    // source and SDL's device (ShippedProgram), the tests and benchmarks their own. Many programs
-    // may live in one process, one after another or side by side.
-    Program(rules::RandomSource& random, sound::WaveOut& device);
+    // `device` (SDL's device starts only at the first sound), with sound on or off as `settings`
+    // keep it, and the main window drawing from `random`, its load handler run, not yet shown;
+    // ending the program at once silences `device` first.
+    // The three seams are the caller's and must outlive the program: main() hands in the clock's
+    // source, SDL's device and the player's own settings (ShippedProgram), the tests and
+    // benchmarks their own. Many programs may live in one process, one after another or side by
+    // side.
+    Program(rules::RandomSource& random, sound::WaveOut& device,
+            services::PlayerSettings& settings);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     FrmKeno& window() { return window_; }
-    sound::WaveSound& sound() { return sound_; }
+    sound::WaveSound& sound() { return sounds_.waveSound(); }
+    sound::SoundEffects& soundEffects() { return sounds_; }
     // Shows the main window maximized, as the game opens, and loads its fonts while the window
     // system maps it.
     void show();
@@ -46,7 +50,7 @@ private:
 
     Fonts fonts_;
     QtSoundUi soundUi_;
-    sound::WaveSound sound_;
+    sound::SoundEffects sounds_;
     FrmKeno window_;
     // Declared last, so that it is gone before the parts it silences.
     controls::EndProgramHook silenceFirst_;

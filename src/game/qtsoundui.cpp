@@ -1,4 +1,4 @@
-// QtSoundUi: forwards to the message box and the event wait of the controls.
+// QtSoundUi: forwards to the message box and the event waits of the controls.
 #include "game/qtsoundui.h"
 
 #include <QString>
@@ -21,6 +21,10 @@ bool QtSoundUi::processEventsUntil(const std::function<bool()>& isDone,
 
 void QtSoundUi::wake() {
     controls::wakeEventWait();
+}
+
+void QtSoundUi::pause(std::chrono::nanoseconds length) {
+    controls::processEventsFor(length);
 }
 
 }  // namespace game

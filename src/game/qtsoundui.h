@@ -11,6 +11,7 @@ public:
     bool processEventsUntil(const std::function<bool()>& isDone,
                             std::chrono::steady_clock::time_point deadline) override;
     void wake() override;
+    void pause(std::chrono::nanoseconds length) override;
 };
 
 }  // namespace game

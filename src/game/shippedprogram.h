@@ -1,5 +1,6 @@
-// ShippedProgram: the game as it ships, one run of Program on the clock's random source and SDL's
-// wave output; main() builds it, and so do the tests and benchmarks that run the shipped game.
+// ShippedProgram: the game as it ships, one run of Program on the clock's random source, SDL's
+// wave output and the player's settings; main() builds it, and so do the tests and benchmarks
+// that run the shipped game.
 #pragma once
 
 #include "game/program.h"
@@ -12,7 +13,8 @@ namespace game {
 struct ShippedProgram {
     rules::ClockRandomSource random;
     sound::SdlWaveOut device;
-    Program program{random, device};
+    services::PlayerSettings settings{services::PlayerSettings::userFolder()};
+    Program program{random, device, settings};
 };
 
 }  // namespace game

@@ -1,69 +1,92 @@
-// soundPath: the lookup of "c:\windows\NAME.wav" in the data directories, ignoring case.
+// soundPath: the lookup of "c:\windows\NAME.wav" in the data directories, ignoring case. Paths
+// are handled as the bytes the system gives, so that a folder whose name is not UTF-8 works too.
 #include "sound/soundpath.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QStringList>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "services/xdgdirs.h"
 
 namespace sound {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// NAME of "c:\windows\NAME", or an empty text when fileName has another form.
-QString windowsSoundName(const QString& fileName) {
-    const QString folder = QStringLiteral(":\\windows\\");
-    if (fileName.size() <= 1 + folder.size() || !fileName.at(0).isLetter() ||
-        QStringView(fileName).mid(1, folder.size()).compare(folder, Qt::CaseInsensitive) != 0) {
-        return {};
-    }
-    const QString name = fileName.mid(1 + folder.size());
-    const bool plainName = !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/')) &&
-                           name != QLatin1String(".") && name != QLatin1String("..");
-    return plainName ? name : QString();
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-QStringList soundDirectories() {
-    QStringList directories;
-    const QString sounds = QStringLiteral("/vantry/sounds");
-    for (const QString& data :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        directories << data + sounds;
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+// NAME of "c:\windows\NAME", or an empty text when fileName has another form.
+std::string_view windowsSoundName(std::string_view fileName) {
+    constexpr std::string_view folder = ":\\windows\\";
+    if (fileName.size() <= 1 + folder.size() || lowerAscii(fileName[0]) < 'a' ||
+        lowerAscii(fileName[0]) > 'z' ||
+        !equalIgnoringAsciiCase(fileName.substr(1, folder.size()), folder)) {
+        return {};
     }
-    if (QCoreApplication::instance() != nullptr) {
-        directories << QCoreApplication::applicationDirPath() + QStringLiteral("/../share") +
-                           sounds;
+    const std::string_view name = fileName.substr(1 + folder.size());
+    const bool plainName =
+        name.find_first_of("\\/") == std::string_view::npos && name != "." && name != "..";
+    return plainName ? name : std::string_view();
+}
+
+std::vector<fs::path> soundDirectories() {
+    const fs::path sounds = fs::path("vantry") / "sounds";
+    std::vector<fs::path> directories;
+    if (const auto home = services::dataHome()) {
+        directories.push_back(*home / sounds);
+    }
+    for (const fs::path& data : services::dataDirs()) {
+        directories.push_back(data / sounds);
+    }
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        directories.push_back(program.parent_path() / ".." / "share" / sounds);
     }
     return directories;
 }
 
-QString findIgnoringCase(const QDir& directory, const QString& name) {
-    if (QFileInfo(directory.filePath(name)).isFile()) {
-        return directory.filePath(name);
+bool isFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+// The file `name` in `directory`, or else the first, in byte order, whose name differs from it in
+// the case of ASCII letters only.
+fs::path findIgnoringCase(const fs::path& directory, std::string_view name) {
+    if (const fs::path exact = directory / name; isFile(exact)) {
+        return exact;
     }
-    const QStringList files = directory.entryList(QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        if (file.compare(name, Qt::CaseInsensitive) == 0) {
-            return directory.filePath(file);
+    std::error_code error;
+    std::vector<fs::path> matches;
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (equalIgnoringAsciiCase(path.filename().native(), name) && isFile(path)) {
+            matches.push_back(path);
         }
     }
-    return {};
+    return matches.empty() ? fs::path() : *std::ranges::min_element(matches);
 }
 
 }  // namespace
 
 std::string soundPath(std::string_view fileName) {
-    const QString name = windowsSoundName(
-        QString::fromLocal8Bit(fileName.data(), static_cast<qsizetype>(fileName.size())));
-    if (name.isEmpty()) {
+    const std::string_view name = windowsSoundName(fileName);
+    if (name.empty()) {
         return std::string(fileName);
     }
-    for (const QString& directory : soundDirectories()) {
-        const QString found = findIgnoringCase(QDir(directory), name);
-        if (!found.isEmpty()) {
-            return QFile::encodeName(found).toStdString();
+    for (const fs::path& directory : soundDirectories()) {
+        if (fs::path found = findIgnoringCase(directory, name); !found.empty()) {
+            return found.native();
         }
     }
     return {};

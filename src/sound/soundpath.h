@@ -13,9 +13,11 @@ namespace sound {
 // 2. the installed data directories (XDG_DATA_DIRS, by default /usr/local/share and /usr/share);
 // 3. <directory of the executable>/../share/vantry/sounds, for the build tree and for an
 //    installation moved to another prefix.
-// In each directory a file of exactly that name comes first, then one whose name differs only
-// in case (the first in name order). Returns the path found, or an empty path when the sound
-// is nowhere. Any other text is already a path of this system and is returned unchanged.
+// Relative XDG directories are ignored, as the base-directory rules say (see xdgdirs.h). In each
+// directory a file of exactly that name comes first, then one whose name differs only in the case
+// of its letters (the first in byte order). Returns the path found, as the bytes the system uses,
+// or an empty path when the sound is nowhere. Any other text is already a path of this system and
+// is returned unchanged.
 std::string soundPath(std::string_view fileName);
 
 }  // namespace sound

@@ -1,4 +1,4 @@
-// SoundUi: what the sound module needs from the windows: message boxes and an idle wait.
+// SoundUi: what the sound module needs from the windows: message boxes and idle waits.
 #pragma once
 
 #include <chrono>
@@ -21,6 +21,9 @@ public:
                                     std::chrono::steady_clock::time_point deadline) = 0;
     // Thread-safe: makes a running processEventsUntil() test isDone() again.
     virtual void wake() = 0;
+    // Handles pending window events for `length`, sleeping in between: the time a sound of that
+    // length takes, kept when there is no sound to wait for.
+    virtual void pause(std::chrono::nanoseconds length) = 0;
 };
 
 }  // namespace sound

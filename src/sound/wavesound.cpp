@@ -3,17 +3,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 
 #include "sound/rifffile.h"
 #include "sound/soundpath.h"
+#include "sound/wavechunks.h"
+#include "sound/wavelength.h"
 
 namespace sound {
 
 namespace {
 
-constexpr const char* kRiffFileError = "RIFF File Error";
-constexpr const char* kWaveDataError = "Wave Data Error";
 constexpr const char* kWaveError = "Wave Error";
 
 // A device that never reports a sound as heard (a stalled sound server, a card gone) must not
@@ -68,49 +67,23 @@ bool WaveSound::openAndRead(std::string_view FileName) {
 }
 
 bool WaveSound::readWave(RiffFile& file) {
-    ChunkInfo riff{};
-    ChunkInfo chunk{};
-    riff.fccType = fourCC("WAVE");
-    if (file.descend(riff, nullptr, RiffFile::Find::Riff) != RiffResult::Ok) {
-        tell("Couldn't find WAVE parent chunk.", kRiffFileError);
+    ChunkInfo data;
+    const std::optional<WaveFailure> failure = findSamples(
+        file, WaveFormat, data,
+        [this](const PcmWaveFormat& format) { return device_.query(format) == MmResult::NoError; });
+    if (failure) {
+        tell(failure->text, failure->title);
         return false;
     }
-    chunk.ckid = fourCC("fmt ");
-    if (file.descend(chunk, &riff, RiffFile::Find::Chunk) != RiffResult::Ok) {
-        tell("Couldn't find fmt chunk.", kRiffFileError);
-        return false;
-    }
-    // A longer fmt chunk (an extensible one, say) gives only the record's 16 bytes. A shorter one
-    // leaves the rest of the record zero, not holding bytes of an earlier file, so that a file is
-    // judged alike whatever was played before it.
-    WaveFormat = PcmWaveFormat{};
-    const std::size_t formatBytes = std::min<std::size_t>(chunk.cksize, WaveFormat.bytes.size());
-    if (file.read(std::span(WaveFormat.bytes).first(formatBytes)) <= 0) {
-        tell("Couldn't read wave format record.", kRiffFileError);
-        return false;
-    }
-    if (device_.query(WaveFormat) != MmResult::NoError) {
-        tell("Format not supported by Wave device.", kWaveDataError);
-        return false;
-    }
-    if (file.ascend(chunk) != RiffResult::Ok) {
-        tell("Couldn't ascend from fmt chunk.", kRiffFileError);
-        return false;
-    }
-    chunk.ckid = fourCC("data");
-    if (file.descend(chunk, &riff, RiffFile::Find::Chunk) != RiffResult::Ok) {
-        tell("Couldn't find data chunk.", kRiffFileError);
-        return false;
-    }
-    if (!readSamples(file, chunk.cksize)) {
+    if (!readSamples(file, data.cksize)) {
         tell("Couldn't read wave data.", kRiffFileError);
         return false;
     }
     return true;
 }
 
-// Fails, keeping no samples, for an empty data chunk, a sound over kMaxSampleBytes, memory that
-// cannot be had and a read that gives nothing.
+// Fails, keeping no samples, for an empty data chunk, a sound beyond the limits of wavelength.h,
+// memory that cannot be had and a read that gives nothing.
 bool WaveSound::readSamples(RiffFile& file, std::uint32_t declaredBytes) {
     if (declaredBytes == 0) {
         return false;
@@ -118,7 +91,7 @@ bool WaveSound::readSamples(RiffFile& file, std::uint32_t declaredBytes) {
     // Sized by the bytes really present, never by the declared size alone: a file of a few bytes
     // may declare 4 GiB of data.
     const std::uint64_t bytes = std::min<std::uint64_t>(declaredBytes, file.readable());
-    if (bytes > kMaxSampleBytes || !WaveData.allocate(static_cast<std::size_t>(bytes))) {
+    if (!withinLimits(WaveFormat, bytes) || !WaveData.allocate(static_cast<std::size_t>(bytes))) {
         return false;
     }
     const std::int64_t n = file.read(WaveData.bytes());
@@ -138,7 +111,12 @@ bool WaveSound::readSamples(RiffFile& file, std::uint32_t declaredBytes) {
 void WaveSound::PlayWave() noexcept {
     // Refused while a sound loads or plays further up the stack (its samples are in use), and
     // when no successful LoadWave came before: the header would point at released samples.
-    if (busy_ || !loaded_) {
+    // A call refused while busy leaves the result of the running play as it is.
+    if (busy_) {
+        return;
+    }
+    lastPlay_ = PlayResult::NotPlayed;
+    if (!loaded_) {
         return;
     }
     const BusyScope busy(busy_);
@@ -156,6 +134,7 @@ void WaveSound::PlayWave() noexcept {
 
 void WaveSound::playLoaded() {
     if (device_.open(WaveOutHandle, WaveFormat, [this] { ui_.wake(); }) != MmResult::NoError) {
+        lastPlay_ = PlayResult::NoDevice;
         tell("Unable to Open Wave Device", kWaveError);
         return;
     }
@@ -164,6 +143,7 @@ void WaveSound::playLoaded() {
     } else {
         if (device_.write(WaveOutHandle, WaveHeader) == MmResult::NoError) {
             waitUntilHeard();
+            lastPlay_ = PlayResult::Played;
         }
         if (device_.unprepareHeader(WaveOutHandle, WaveHeader) != MmResult::NoError) {
             tell("Unable to Unprepare Wave Header", kWaveError);
@@ -173,6 +153,10 @@ void WaveSound::playLoaded() {
     if (device_.close(WaveOutHandle) != MmResult::NoError) {
         tell("Unable to Close Wave Device", kWaveError);
     }
+}
+
+std::chrono::nanoseconds WaveSound::loadedLength() const {
+    return playingTime(WaveFormat, WaveHeader.dwBufferLength);
 }
 
 void WaveSound::waitUntilHeard() {

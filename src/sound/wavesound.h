@@ -1,7 +1,7 @@
 // WaveSound: loads one RIFF WAVE file into memory and plays it on the wave output device.
 #pragma once
 
-#include <cstddef>
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -20,21 +20,26 @@ class RiffFile;
 // even when memory runs out.
 class WaveSound {
 public:
-    // The most sample bytes a sound may have: 256 MiB, about 25 minutes of CD-quality stereo and
-    // five times the longest sound anyone has been seen to use with the game. A larger one is
-    // refused before anything is allocated, as a data chunk that cannot be read: loading it would
-    // hold the game for seconds and take as much memory, and the game would then wait for it to
-    // be heard to its end, hours or days later, before the next ball drops.
-    static constexpr std::size_t kMaxSampleBytes = std::size_t{256} << 20;
+    // What the last PlayWave did with its sound.
+    enum class PlayResult {
+        Played,     // written to the device and waited for until heard (or given up on)
+        NoDevice,   // the device could not be opened
+        NotPlayed,  // refused, or failed at the header or the write: nothing was waited for
+    };
 
     WaveSound(WaveOut& device, SoundUi& ui);
 
     // Reads the file's format and samples. "c:\windows\NAME.wav" names one of the game's sounds
-    // (see soundpath.h); any other text is a path of this system.
+    // (see soundpath.h); any other text is a path of this system. A sound beyond the limits of
+    // wavelength.h is refused before its samples are loaded.
     bool LoadWave(std::string_view FileName) noexcept;
     // Plays what the last successful LoadWave loaded and returns once it has been heard, handling
     // window events meanwhile; then releases the samples.
     void PlayWave() noexcept;
+
+    PlayResult lastPlay() const { return lastPlay_; }
+    // How long the loaded sound plays: from a successful LoadWave to the PlayWave after it.
+    std::chrono::nanoseconds loadedLength() const;
 
     // The loaded sound, for tests.
     const SampleBuffer& waveData() const { return WaveData; }
@@ -60,6 +65,7 @@ private:
     WaveHdr WaveHeader;
     bool loaded_ = false;  // a successful LoadWave that no PlayWave has consumed yet
     bool busy_ = false;    // inside LoadWave or PlayWave
+    PlayResult lastPlay_ = PlayResult::NotPlayed;
 };
 
 }  // namespace sound

@@ -2,6 +2,7 @@
 #include "windows/secondarywindow.h"
 
 #include <QIcon>
+#include <QShortcut>
 
 #include "controls/colors.h"
 #include "controls/fonts.h"
@@ -47,6 +48,13 @@ SecondaryWindow::SecondaryWindow(QWidget* mainWindow, const WindowFrame& frame)
     move(controls::twipsToPixels(frame.left, this), controls::twipsToPixels(frame.top, this));
     setFixedSize(controls::twipsToPixels(frame.width, this),
                  controls::twipsToPixels(frame.height, this));
+
+    // Escape closes a window that has a close box, as the close box does. The exit window has
+    // none: there Escape is the key of staying (see Frm_Exit).
+    if (frame.closeBox) {
+        connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+                &QWidget::close);
+    }
 }
 
 }  // namespace windows

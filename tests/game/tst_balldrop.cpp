@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "cellsettings.h"
+#include "controls/eventwait.h"
 #include "controls/label.h"
 #include "controls/messagebox.h"
 #include "controls/panel3d.h"
@@ -256,7 +257,8 @@ void TstBallDrop::boardIgnoresClicksWhileTheSoundPlays() {
     QCOMPARE(hits, 1);
 }
 
-// Each ball reports the failure once, lands without a sound, and the board takes clicks again.
+// The ball reports the failure, lands without a sound in the time the sound would take, and the
+// board takes clicks again.
 void TstBallDrop::ballSoundThatCannotBeLoaded() {
     sounds_->spoil(QStringLiteral("Balldrop"));
     const auto restore = qScopeGuard([this] { sounds_->restore(QStringLiteral("Balldrop")); });
@@ -264,12 +266,15 @@ void TstBallDrop::ballSoundThatCannotBeLoaded() {
     w->Label2[20]->setCaption(QStringLiteral("80"));
     w->DrawBoard[80] = 1;
     MessageRecorder recorder;
+    controls::PauseRecorder clock;
     std::int16_t hits = 0;
     const std::int16_t ball = 20;
     w->BallDrop(ball, hits);
     QCOMPARE(recorder.messages(), QList<ShownMessage>({{"Couldn't find WAVE parent chunk.",
                                                         "RIFF File Error", MessageIcon::Stop}}));
     QCOMPARE(w.sounds(), QStringList());
+    // The ball takes the time the shipped ball sound takes.
+    QCOMPARE(clock.pauses(), std::vector<std::chrono::nanoseconds>{std::chrono::milliseconds(200)});
     QCOMPARE(
         ballPlace(*w, 20),
         QStringLiteral("ball 20 shown at 6840,720 size 495, number shown at 6960,840 size 255"));

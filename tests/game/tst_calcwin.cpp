@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "controls/eventwait.h"
 #include "controls/label.h"
 #include "controls/messagebox.h"
 #include "controls/panel3d.h"
@@ -191,12 +192,15 @@ void TstCalcWin::winSoundThatCannotBeLoaded() {
     GameTable w;
     prepare(w, 100);
     MessageRecorder recorder;
+    controls::PauseRecorder clock;
     const auto hitCount = static_cast<std::int16_t>(hits);
     const std::int16_t picks = 10;
     w->CalcWin(hitCount, picks);
     QCOMPARE(recorder.messages(), QList<ShownMessage>({{"Couldn't find WAVE parent chunk.",
                                                         "RIFF File Error", MessageIcon::Stop}}));
     QCOMPARE(w.sounds(), QStringList());
+    // The money shows the win after the time the sound would have taken.
+    QCOMPARE(clock.pauses(), std::vector<std::chrono::nanoseconds>{std::chrono::milliseconds(200)});
     QCOMPARE(w->PNLJACKPOT->caption(), banner);
     QCOMPARE(w->LblWinnings->caption(), money);
     QCOMPARE(w->Lbllastwin->caption(), lastWin);

@@ -1,6 +1,7 @@
 // Tests of the main window by keyboard alone, through real key events: the board's one tab stop
-// and its arrow keys, picking by Space and Enter, the focus mark, the window's tab order, F1, and
-// a whole game with the help and exit windows opened and left.
+// and its arrow keys, picking by Space and Enter, the focus mark, the focus after a game, the
+// window's tab order, F1 and Ctrl+Q, and a whole game with the help and exit windows opened and
+// left.
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
@@ -105,16 +106,16 @@ private Q_SLOTS:
     void keysDuringABallRevealAreDropped();
     void focusMarkFollowsTheKeyboard_data();
     void focusMarkFollowsTheKeyboard();
-    void focusMarkAfterAGame_data();
-    void focusMarkAfterAGame();
+    void focusAfterAGame_data();
+    void focusAfterAGame();
     void focusMarkKeepsEveryLook_data();
     void focusMarkKeepsEveryLook();
     void tabOrder_data();
     void tabOrder();
     void buttonsPressByKey_data();
     void buttonsPressByKey();
-    void f1OpensHelp_data();
-    void f1OpensHelp();
+    void buttonShortcuts_data();
+    void buttonShortcuts();
     void wholeGameByKeyboard();
 };
 
@@ -284,19 +285,20 @@ void TestKeyboard::focusMarkFollowsTheKeyboard() {
     QCOMPARE(cell->focusMarkShown(), markShown);
 }
 
-void TestKeyboard::focusMarkAfterAGame_data() {
+void TestKeyboard::focusAfterAGame_data() {
     QTest::addColumn<bool>("byKeyboard");
     QTest::newRow("played by the mouse") << false;
     QTest::newRow("played by the keyboard") << true;
 }
 
-// The play button, disabled by its own press, hands the focus on to the board: the mark shows
-// there only if the game was played by the keyboard.
-void TestKeyboard::focusMarkAfterAGame() {
+// The play button, disabled by its own press, hands the focus on to the board while the game
+// runs; the game gives it back, so that Enter plays the same card again and never touches it.
+void TestKeyboard::focusAfterAGame() {
     QFETCH(bool, byKeyboard);
 
-    KenoWindow w(gametest::drawValues(
-        {3, 4, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58}));
+    const QList<int> misses = {41, 42, 43, 44, 45, 46, 47, 48, 49,
+                               50, 51, 52, 53, 54, 55, 56, 57, 58};
+    KenoWindow w(gametest::drawValues(QList<int>{3, 4} + misses + QList<int>{3, 4} + misses));
     QVERIFY(showActive(&*w));
     for (const int n : {1, 2}) {
         QTest::mouseClick(w->BtnPick[n], Qt::LeftButton);
@@ -308,9 +310,13 @@ void TestKeyboard::focusMarkAfterAGame() {
         QTest::mouseClick(w->btnplay, Qt::LeftButton);
     }
     QCOMPARE(int(w->SpinCount), 1);
-    auto* cell = qobject_cast<controls::Panel3D*>(QApplication::focusWidget());
-    QVERIFY2(cell != nullptr, qPrintable(focusName(w)));
-    QCOMPARE(cell->focusMarkShown(), byKeyboard);
+    // No cell has the focus, so none shows its mark.
+    QCOMPARE(focusName(w), QStringLiteral("btnplay"));
+
+    press(Qt::Key_Enter);
+    QCOMPARE(int(w->SpinCount), 2);
+    QCOMPARE(pickedNumbers(w), (QList<int>{1, 2}));
+    QCOMPARE(focusName(w), QStringLiteral("btnplay"));
 }
 
 void TestKeyboard::focusMarkKeepsEveryLook_data() {
@@ -430,24 +436,37 @@ void TestKeyboard::buttonsPressByKey() {
     QCOMPARE(qobject_cast<controls::Label*>(w.control("LblBet"))->caption(), betAfter);
 }
 
-void TestKeyboard::f1OpensHelp_data() {
-    QTest::addColumn<bool>("helpEnabled");
-    QTest::addColumn<bool>("menuShown");
-    QTest::newRow("between games") << true << true;
-    QTest::newRow("while a game runs, with Help ! disabled") << false << false;
+void TestKeyboard::buttonShortcuts_data() {
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("opens");
+    for (const auto& [name, key, button, opens] :
+         {std::tuple{"F1", QKeySequence(Qt::Key_F1), "BtnHelp", "help menu"},
+          {"Ctrl+Q", QKeySequence(Qt::CTRL | Qt::Key_Q), "BtnExit", "exit window"}}) {
+        QTest::addRow("%s between games", name) << key << button << true << opens;
+        QTest::addRow("%s while a game runs, with its button disabled", name)
+            << key << button << false << "";
+    }
 }
 
-void TestKeyboard::f1OpensHelp() {
-    QFETCH(bool, helpEnabled);
-    QFETCH(bool, menuShown);
+// F1 presses "Help !" and Ctrl+Q "Exit Game", and like the buttons they do nothing while a game
+// runs.
+void TestKeyboard::buttonShortcuts() {
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, button);
+    QFETCH(bool, enabled);
+    QFETCH(QString, opens);
 
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    w->BtnHelp->setEnabled(helpEnabled);
-    press(Qt::Key_F1);
-    // Like a click of the button, the shortcut presses it visibly before it opens the menu.
+    w.control(button)->setEnabled(enabled);
+    QTest::keySequence(&*w, key);
+    // Like a click of the button, the shortcut presses it visibly before it opens the window.
     QTest::qWait(300);
-    QCOMPARE(w->secondaryWindows().helpMenu()->isVisible(), menuShown);
+    windows::SecondaryWindows& windows = w->secondaryWindows();
+    QCOMPARE(windows.helpMenu()->isVisible(), opens == QLatin1String("help menu"));
+    QCOMPARE(windows.exitConfirm()->isVisible(), opens == QLatin1String("exit window"));
 }
 
 // Pick, bet up and down, play, read the result, open and leave the help and exit windows: no

@@ -8,6 +8,7 @@
 #include "candidates.h"
 #include "cellsettings.h"
 #include "controls/command3d.h"
+#include "controls/eventwait.h"
 #include "controls/label.h"
 #include "controls/messagebox.h"
 #include "controls/panel3d.h"
@@ -529,7 +530,8 @@ void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
     QCOMPARE(w.sounds().size(), 21);
 }
 
-// Each ball reports its sound's failure once, lands without it, and the game completes.
+// The ball sound's failure is reported at the first ball only; every ball lands without it, in the
+// time the shipped ball sound takes, and the game completes.
 void TstPlayGame::ballSoundsThatCannotBeLoaded() {
     sounds_->spoil(QStringLiteral("Balldrop"));
     const auto restore = qScopeGuard([this] { sounds_->restore(QStringLiteral("Balldrop")); });
@@ -538,9 +540,12 @@ void TstPlayGame::ballSoundsThatCannotBeLoaded() {
     GameTable w(drawValues(draw));
     pick(w, {1, 2});
     controls::MessageRecorder recorder;
+    controls::PauseRecorder clock;
     w->BtnPlay_Click();
-    QCOMPARE(recorder.messages().size(), 20);
+    QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text, QStringLiteral("Couldn't find WAVE parent chunk."));
+    QCOMPARE(clock.pauses(),
+             std::vector<std::chrono::nanoseconds>(20, std::chrono::milliseconds(200)));
     QCOMPARE(w.sounds(), QStringList{"change"});
     QCOMPARE(w->Money.units(), (101.75_usd).units());
     QCOMPARE(ballNumbers(*w), asText(draw));

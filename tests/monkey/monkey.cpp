@@ -18,6 +18,7 @@
 #include "game/frmkeno.h"
 #include "game/program.h"
 #include "game/rules/paytable.h"
+#include "privatesettings.h"
 #include "seededrandom.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
@@ -63,13 +64,14 @@ void click(QWidget* control) {
 // when the monkey says.
 struct Monkey::Session {
     Session(std::uint64_t seed, std::function<void()> onWrite)
-        : random(seed), program(random, device) {
+        : random(seed), program(random, device, settings.settings()) {
         device.setFinishOnWrite(false);
         device.setOnWrite([onWrite = std::move(onWrite)](int) { onWrite(); });
     }
 
     testsupport::SeededRandom random;
     testsupport::FakeWaveOut device;
+    testsupport::PrivateSettings settings;
     game::Program program;
 };
 

@@ -12,6 +12,7 @@
 #include "controls/messagebox.h"
 #include "fakewaveout.h"
 #include "game/qtsoundui.h"
+#include "sound/wavelength.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
 
@@ -265,21 +266,38 @@ void TstWaveFiles::loadFile() {
     }
 }
 
-// A sound of more sample bytes than kMaxSampleBytes is refused before anything is allocated; the
-// files are sparse, their samples silence.
+// A sound over either limit, kMaxSampleBytes of samples or kMaxPlayingTime of playing, is refused
+// before anything is allocated; the files are sparse, their samples silence.
 void TstWaveFiles::longestSound_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("channels");
     QTest::addColumn<std::uint32_t>("sampleBytes");
     QTest::addColumn<bool>("loads");
-    constexpr auto kMax = static_cast<std::uint32_t>(sound::WaveSound::kMaxSampleBytes);
-    QTest::newRow("at the limit") << kMax << true;
-    QTest::newRow("one byte over the limit") << kMax + 1 << false;
-    QTest::newRow("4 GiB") << std::uint32_t{0xFFFFFFF0} << false;
+    constexpr auto kMax = static_cast<std::uint32_t>(sound::kMaxSampleBytes);
+    // 25 minutes of 8-bit mono at 8000 Hz, and the same frames at 16-bit stereo.
+    constexpr std::uint32_t kLongest = 25 * 60 * 8000;
+    // At 48 kHz 16-bit stereo the largest sound plays 23 minutes, within the time limit.
+    QTest::newRow("bytes at the limit") << 48000 << 16 << 2 << kMax << true;
+    QTest::newRow("one byte over the byte limit") << 48000 << 16 << 2 << kMax + 1 << false;
+    QTest::newRow("4 GiB") << 48000 << 16 << 2 << std::uint32_t{0xFFFFFFF0} << false;
+    QTest::newRow("time at the limit") << 8000 << 8 << 1 << kLongest << true;
+    QTest::newRow("one frame over the time limit") << 8000 << 8 << 1 << kLongest + 1 << false;
+    QTest::newRow("one frame over, four bytes a frame")
+        << 8000 << 16 << 2 << 4 * kLongest + 4 << false;
+    QTest::newRow("200 MiB at 1001 Hz, 58 hours") << 1001 << 8 << 1 << (200u << 20) << false;
 }
 
 void TstWaveFiles::longestSound() {
+    QFETCH(int, rate);
+    QFETCH(int, bits);
+    QFETCH(int, channels);
     QFETCH(std::uint32_t, sampleBytes);
     QFETCH(bool, loads);
-    const QByteArray head = pcm8() + "data" + le32(sampleBytes);
+    const QByteArray format =
+        fmtChunk(formatRecord(1, static_cast<std::uint16_t>(channels),
+                              static_cast<std::uint32_t>(rate), static_cast<std::uint16_t>(bits)));
+    const QByteArray head = format + "data" + le32(sampleBytes);
     const auto riffSize = static_cast<std::uint32_t>(
         std::min<std::uint64_t>(4 + head.size() + std::uint64_t{sampleBytes}, 0xFFFFFFFF));
     const QString path =
@@ -290,6 +308,8 @@ void TstWaveFiles::longestSound() {
     sound::WaveSound sound(device, ui);
 
     QCOMPARE(sound.LoadWave(path.toStdString()), loads);
+    // The length read from the headers alone knows the same limits.
+    QCOMPARE(sound::playingTimeOf(QFile::encodeName(path).toStdString()).has_value(), loads);
 
     if (loads) {
         QCOMPARE(sound.waveHeader().dwBufferLength, sampleBytes);

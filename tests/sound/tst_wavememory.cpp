@@ -11,6 +11,7 @@
 #include "controls/messagebox.h"
 #include "fakewaveout.h"
 #include "game/qtsoundui.h"
+#include "sound/wavelength.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 // Under the longest sound LoadWave takes, so that only the memory cap refuses it.
 constexpr std::uint32_t kSampleBytes = 200u << 20;
-static_assert(kSampleBytes < sound::WaveSound::kMaxSampleBytes);
+static_assert(kSampleBytes < sound::kMaxSampleBytes);
 // What the capped child may map beyond what it has already: far less than the samples.
 constexpr rlim_t kHeadroomBytes = 64u << 20;
 

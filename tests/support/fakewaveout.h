@@ -34,6 +34,8 @@ public:
     void failOn(Call call, sound::MmResult result = sound::MmResult::Error) {
         failures_[call] = result;
     }
+    // Every call succeeds again.
+    void clearFailures() { failures_.clear(); }
     // Every later call of this kind throws, as a lock or a thread that cannot be had would.
     void throwOn(Call call) { throwing_.insert(call); }
     // Whether a written buffer is done at once (the default), or only when finish() is called:

@@ -14,11 +14,11 @@ namespace testsupport {
 
 KenoWindow::KenoWindow(std::vector<double> randomValues)
     : scripted_(std::move(randomValues)),
-      program_(scripted_, device_),
+      program_(scripted_, device_, settings_.settings()),
       window_(&program_.window()) {}
 
 KenoWindow::KenoWindow(rules::RandomSource& random)
-    : program_(random, device_), window_(&program_.window()) {}
+    : program_(random, device_, settings_.settings()), window_(&program_.window()) {}
 
 QWidget* KenoWindow::control(const QString& name) const {
     const game::FrmKeno& w = *window_;

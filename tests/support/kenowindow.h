@@ -8,6 +8,7 @@
 #include "fakewaveout.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
+#include "privatesettings.h"
 #include "scriptedrandom.h"
 
 class QWidget;
@@ -16,11 +17,11 @@ namespace testsupport {
 
 class KenoWindow {
 public:
-    // Builds the game as main() does (game::Program), on the fake sound device: its main window's
-    // load handler has run and it is not shown yet. Every buffer written to the device is
-    // recorded and has played the moment it is written, unless the test says otherwise. The
-    // window draws from the scripted source, which gives `randomValues` in order, then the last
-    // one again; or from `random`, which must outlive the window.
+    // Builds the game as main() does (game::Program), on the fake sound device and settings in a
+    // private folder: its main window's load handler has run and it is not shown yet. Every buffer
+    // written to the device is recorded and has played the moment it is written, unless the test
+    // says otherwise. The window draws from the scripted source, which gives `randomValues` in
+    // order, then the last one again; or from `random`, which must outlive the window.
     explicit KenoWindow(std::vector<double> randomValues = {});
     explicit KenoWindow(rules::RandomSource& random);
     KenoWindow(const KenoWindow&) = delete;
@@ -36,10 +37,13 @@ public:
     ScriptedRandom& random() { return scripted_; }
     FakeWaveOut& device() { return device_; }
     const FakeWaveOut& device() const { return device_; }
+    PrivateSettings& settings() { return settings_; }
+    game::Program& program() { return program_; }
 
 private:
     ScriptedRandom scripted_;
     FakeWaveOut device_;
+    PrivateSettings settings_;
     game::Program program_;
     game::FrmKeno* window_;
 };

@@ -1,4 +1,5 @@
-// RecordingSoundUi: a SoundUi without windows, keeping the messages it is asked to show.
+// RecordingSoundUi: a SoundUi without windows, keeping the messages it is asked to show and the
+// pauses it is asked to keep.
 #pragma once
 
 #include <string>
@@ -21,11 +22,15 @@ public:
     bool processEventsUntil(const std::function<bool()>& isDone,
                             std::chrono::steady_clock::time_point deadline) override;
     void wake() override {}
+    // Records the pause and returns at once: a clock that jumps.
+    void pause(std::chrono::nanoseconds length) override { pauses_.push_back(length); }
 
     const std::vector<Message>& messages() const { return messages_; }
+    const std::vector<std::chrono::nanoseconds>& pauses() const { return pauses_; }
 
 private:
     std::vector<Message> messages_;
+    std::vector<std::chrono::nanoseconds> pauses_;
 };
 
 }  // namespace testsupport

@@ -13,6 +13,11 @@ inline constexpr int kDrawnBalls = 20;
 // A game is played with 2 to 10 picked numbers.
 inline constexpr int kMinPicks = 2;
 inline constexpr int kMaxPicks = 10;
+// Every game begins with $100.00 of play money.
+inline constexpr Money kStartingMoney = 100.00_usd;
+// Money of $0.20 or less is out of money: below the smallest bet, since every amount is a
+// multiple of $0.05.
+inline constexpr Money kOutOfMoney = 0.20_usd;
 // The bet goes from $0.25 to $5.00 in steps of $0.25.
 inline constexpr Money kSmallestBet = 0.25_usd;
 inline constexpr Money kLargestBet = 5.00_usd;

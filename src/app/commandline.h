@@ -1,0 +1,29 @@
+// The command line of vantry: its own options, Qt's options passed through, and the texts of
+// --help and --version.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace app {
+
+struct CommandLine {
+    enum class Action { Play, ShowUsage, ShowVersion, Refuse };
+    Action action = Action::Play;
+    // --no-sound: this run plays in silence; the kept setting is not changed.
+    bool noSound = false;
+    // For Refuse: the one line that says what is wrong.
+    std::string problem;
+};
+
+// Reads the arguments after the program's name. Qt's own options (-platform, -display, -style
+// and the others QApplication takes, with one dash or two) are let through for QApplication.
+// --help and --version win over everything else; anything unknown is refused.
+CommandLine parseCommandLine(std::span<const char* const> arguments);
+
+// What --help prints: the options, the keys, and where sounds and settings are kept.
+std::string usage();
+// What --version prints: "vantry 1.0.0".
+std::string versionLine();
+
+}  // namespace app

@@ -1,0 +1,59 @@
+// FrmKeno::newGame: starting over with fresh money, the way out for a player who has lost it all.
+#include <QPushButton>
+
+#include "controls/command3d.h"
+#include "controls/label.h"
+#include "controls/messagebox.h"
+#include "controls/panel3d.h"
+#include "controls/screenpointer.h"
+#include "game/celllooks.h"
+#include "game/frmkeno.h"
+#include "game/rules/amountformat.h"
+
+namespace game {
+
+using namespace rules;
+
+void FrmKeno::newGame() {
+    if (gameRunning()) {
+        return;
+    }
+    // Money left is the player's to lose only by choice; a player out of money has nothing to
+    // lose and is not asked.
+    if (Money > kOutOfMoney) {
+        const QString question = QStringLiteral("Start a new game with ") +
+                                 QString::fromStdString(formatDollar(kStartingMoney)) +
+                                 QLatin1Char('?');
+        if (!controls::askYesNo(question, QStringLiteral("New Game"))) {
+            return;
+        }
+    }
+    startOver();
+}
+
+void FrmKeno::startOver() {
+    // What games and picks change goes back to how the window was laid out; the load handler
+    // then sets the start-up values as it did when the program started.
+    LblSpinCount->setCaption(QString());
+    LblPickNum->setCaption(QString());
+    PNLJACKPOT->setCaption(QString());
+    for (int r = 1; r <= kPayRows; ++r) {
+        lblPicksWin[r]->setCaption(QString());
+        lblWinAmount[r]->setCaption(QString());
+        lblPicksWin[r]->show();
+        lblWinAmount[r]->show();
+    }
+    for (int n = 1; n <= kBoardNumbers; ++n) {
+        paintCell(*BtnPick[n], looks::kLaidOut);
+    }
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{Btnbetup, btnquik, btnwcard, BtnHelp, BtnExit}) {
+        button->setEnabled(true);
+    }
+    QuickPicks.fill(0);
+    DrawBoard.fill(0);
+    controls::setScreenPointer(controls::kPointerDefault);
+    Form_Load();
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+// PlayerSettings: QSettings in INI format over a file that may lie anywhere, under any name.
+#include "services/playersettings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QSettings>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "services/xdgdirs.h"
+
+namespace services {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "vantry.conf";
+const QString kSoundKey = QStringLiteral("sound");
+
+std::string quoted(const fs::path& path) {
+    return "\"" + path.native() + "\"";
+}
+
+}  // namespace
+
+std::optional<fs::path> PlayerSettings::userFolder() {
+    if (const auto config = configHome()) {
+        return *config / "vantry";
+    }
+    return std::nullopt;
+}
+
+void PlayerSettings::warnOnTerminal(const std::string& line) {
+    std::fprintf(stderr, "vantry: %s\n", line.c_str());
+}
+
+PlayerSettings::PlayerSettings(std::optional<fs::path> folder, Warn warn)
+    : folder_(std::move(folder)), warn_(std::move(warn)) {
+    read();
+}
+
+PlayerSettings::~PlayerSettings() {
+    if (folderFd_ >= 0) {
+        ::close(folderFd_);
+    }
+}
+
+fs::path PlayerSettings::file() const {
+    return folder_ ? *folder_ / kFileName : fs::path();
+}
+
+void PlayerSettings::setSoundOn(bool on) {
+    soundOn_ = on;
+    write();
+}
+
+std::optional<QString> PlayerSettings::qtFileName() {
+    const std::string& folder = folder_->native();
+    const QString decoded = QFile::decodeName(QByteArray::fromStdString(folder));
+    if (QFile::encodeName(decoded).toStdString() == folder) {
+        return decoded + QLatin1Char('/') + QLatin1String(kFileName);
+    }
+    if (folderFd_ < 0) {
+        folderFd_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folderFd_ < 0) {
+            return std::nullopt;
+        }
+    }
+    return QStringLiteral("/proc/self/fd/%1/%2").arg(folderFd_).arg(QLatin1String(kFileName));
+}
+
+void PlayerSettings::read() {
+    std::error_code error;
+    if (!folder_ || !fs::exists(file(), error)) {
+        return;  // a first run: nothing chosen yet
+    }
+    if (!fs::is_regular_file(file(), error)) {
+        warn_("cannot read the settings in " + quoted(file()) + ": not a file; using the defaults");
+        return;
+    }
+    // QSettings would take an unreadable file for an empty one.
+    if (const int fd = ::open(file().c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        ::close(fd);
+    } else {
+        warn_("cannot read the settings in " + quoted(file()) + ": " + std::strerror(errno) +
+              "; using the defaults");
+        return;
+    }
+    const std::optional<QString> name = qtFileName();
+    if (!name) {
+        warn_("cannot read the settings in " + quoted(file()) + ": " + std::strerror(errno) +
+              "; using the defaults");
+        return;
+    }
+    const QSettings settings(*name, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        warn_("cannot understand the settings in " + quoted(file()) + "; using the defaults");
+        return;
+    }
+    if (settings.contains(kSoundKey)) {
+        const QString sound = settings.value(kSoundKey).toString();
+        if (sound == QLatin1String("true") || sound == QLatin1String("false")) {
+            soundOn_ = sound == QLatin1String("true");
+        } else {
+            warn_("ignoring sound=" + sound.toStdString() + " in " + quoted(file()) +
+                  " (true or false); the sound is on");
+        }
+    }
+}
+
+void PlayerSettings::write() {
+    if (!folder_) {
+        warn_("cannot keep the settings: neither XDG_CONFIG_HOME nor HOME names a folder");
+        return;
+    }
+    std::error_code error;
+    fs::create_directories(*folder_, error);
+    if (error) {
+        warn_("cannot keep the settings in " + quoted(*folder_) + ": " + error.message());
+        return;
+    }
+    const std::optional<QString> name = qtFileName();
+    if (!name) {
+        warn_("cannot keep the settings in " + quoted(*folder_) + ": " + std::strerror(errno));
+        return;
+    }
+    QSettings settings(*name, QSettings::IniFormat);
+    settings.setValue(kSoundKey, soundOn_);
+    settings.sync();
+    if (settings.status() == QSettings::AccessError) {
+        warn_("cannot keep the settings in " + quoted(file()) + ": the file cannot be written");
+    }
+}
+
+}  // namespace services
