@@ -42,7 +42,8 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The manual page, compressed the same way.
+# The manual page, compressed the same way; an edit of it configures the build again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/vantry.6)
 execute_process(
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/vantry.6
   OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/vantry.6.gz
