@@ -1,5 +1,26 @@
 # The Debian package: `cpack -G DEB` in the build directory. The library dependencies are worked
 # out by dpkg-shlibdeps from what the program links; the fonts the windows ask for are named here.
+
+# What only the Debian package holds, in the component debian_package that a plain install leaves
+# out. The program goes to /usr/games, where Debian keeps the programs of games; it finds its
+# sounds in ../share/vantry/sounds from there as it does from bin/.
+install(TARGETS vantry RUNTIME DESTINATION games COMPONENT debian_package EXCLUDE_FROM_ALL)
+# CPack's strip (CPACK_STRIP_FILES) calls strip without options, which keeps the compiler's
+# version strings in .comment; the packaged program loses those and the .note section too, as
+# dh_strip does for Debian's own packages. The build ID and ABI notes (.note.*) stay.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(
+      COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/vantry\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()"
+  COMPONENT debian_package EXCLUDE_FROM_ALL)
+# The lintian tags that stay, each with the reason why.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/vantry.lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vantry
+  COMPONENT debian_package EXCLUDE_FROM_ALL)
+
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Debian wants a changelog beside the copyright file, compressed with gzip -9n so that the bytes
@@ -21,7 +42,8 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The manual page, compressed the same way.
+# The manual page, compressed the same way; an edit of it configures the build again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/vantry.6)
 execute_process(
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/vantry.6
   OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/vantry.6.gz
@@ -44,6 +66,11 @@ Every game starts with $100.00 of play money; nothing is bought, sold or
 saved.]=])
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# One package of every install component but plain_install, which holds the program in bin/.
+get_cmake_property(CPACK_COMPONENTS_ALL COMPONENTS)
+list(REMOVE_ITEM CPACK_COMPONENTS_ALL plain_install)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

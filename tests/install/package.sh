@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree in a scratch directory, checks that its Depends
-# name the package of every library the program links and the fonts it asks for and that it
-# recommends Qt's Wayland plugin, unpacks it with dpkg-deb into a scratch root and plays a game
-# with the unpacked program on a private X display (playgame.sh): the program must find the
-# sounds the package brought along.
+# Builds the Debian package from the build tree in a scratch directory and checks it: lintian at
+# its strictest finds nothing to report (bar the tags packaging/vantry.lintian-overrides keeps,
+# each with its reason), the program is in /usr/games and built with the stack protector, its
+# Depends name the package of every library the program links and the fonts it asks for and it
+# recommends Qt's Wayland plugin. Then it unpacks the package with dpkg-deb into a scratch root and
+# plays a game with the unpacked program on a private X display (playgame.sh): the program must
+# find the sounds the package brought along.
 #
 # usage: package.sh BUILD_DIR FAILURE_SCREENSHOT
 set -uo pipefail
@@ -33,10 +35,27 @@ debs=("$scratch"/out/vantry_*.deb)
 deb=${debs[0]}
 echo "package: built $(basename "$deb")"
 
-# --- the dependencies -----------------------------------------------------------------------------
+# --- lintian --------------------------------------------------------------------------------------
+# Every tag fails, the info and pedantic ones too (such as a .comment section left in the program
+# or a missing -z now), not only errors and warnings; overridden tags are not counted.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup.sh installs it)"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$scratch/lintian.log" 2>&1
+lintian_status=$?
+grep -v '^running with root privileges' "$scratch/lintian.log" | sed 's/^/package: lintian: /'
+((lintian_status == 0)) || fail "lintian reports the tags above (exit status $lintian_status)"
+echo "package: lintian --pedantic reports nothing"
+
+# --- the program ----------------------------------------------------------------------------------
 dpkg-deb -x "$deb" "$scratch/root" || fail "dpkg-deb cannot unpack $(basename "$deb")"
-program=$scratch/root/usr/bin/vantry
-[[ -x $program ]] || fail "the package holds no usr/bin/vantry"
+program=$scratch/root/usr/games/vantry
+[[ -x $program ]] || fail "the package holds no usr/games/vantry"
+[[ ! -e $scratch/root/usr/bin/vantry ]] || fail "the package holds usr/bin/vantry besides usr/games/vantry"
+# lintian checks read-only relocations and immediate binding, the half of Debian's hardening that
+# the linker does; the stack protector shows that the compiler's half reached the release build.
+grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$program")" ||
+  fail "the program does not call __stack_chk_fail: it was built without dpkg-buildflags' -fstack-protector-strong"
+
+# --- the dependencies -----------------------------------------------------------------------------
 
 # The package names in Depends, without their versions.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g')
