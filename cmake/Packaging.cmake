@@ -16,10 +16,6 @@ install(CODE "
       COMMAND_ERROR_IS_FATAL ANY)
   endif()"
   COMPONENT debian_package EXCLUDE_FROM_ALL)
-# The lintian tags that stay, each with the reason why.
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/vantry.lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vantry
-  COMPONENT debian_package EXCLUDE_FROM_ALL)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -6,9 +6,11 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStringDecoder>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <system_error>
 
 #include "services/xdgdirs.h"
@@ -22,8 +24,22 @@ namespace {
 constexpr const char* kFileName = "vantry.conf";
 const QString kSoundKey = QStringLiteral("sound");
 
+// A settings file holds a few short lines; anything much larger is not one of ours.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
 std::string quoted(const fs::path& path) {
     return "\"" + path.native() + "\"";
+}
+
+// Text as QSettings writes it: UTF-8 without NUL bytes, of a size a settings file has.
+bool isText(const std::string& bytes) {
+    if (bytes.size() > kMaxFileBytes || bytes.find('\0') != std::string::npos) {
+        return false;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded =
+        utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !utf8.hasError();
 }
 
 }  // namespace
@@ -83,12 +99,19 @@ void PlayerSettings::read() {
         warn_("cannot read the settings in " + quoted(file()) + ": not a file; using the defaults");
         return;
     }
-    // QSettings would take an unreadable file for an empty one.
-    if (const int fd = ::open(file().c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-        ::close(fd);
-    } else {
+    // QSettings would take an unreadable file for an empty one, and binary bytes for text with
+    // no setting in it: both are told here.
+    std::ifstream in(file(), std::ios::binary);
+    if (!in) {
         warn_("cannot read the settings in " + quoted(file()) + ": " + std::strerror(errno) +
               "; using the defaults");
+        return;
+    }
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (!isText(text)) {
+        warn_("cannot understand the settings in " + quoted(file()) + "; using the defaults");
         return;
     }
     const std::optional<QString> name = qtFileName();

@@ -27,6 +27,7 @@ vantry_game_test(tst_playgame)
 vantry_game_test(tst_betbanner)
 vantry_game_test(tst_quickpick)
 vantry_game_test(tst_trashcard)
+vantry_game_test(tst_playercommands)
 
 # The soak run: whole games headless through the real window, every game checked. CTest runs a
 # short one (shorter still under the sanitizers, which are there for memory faults, not figures)

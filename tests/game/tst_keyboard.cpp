@@ -1,7 +1,7 @@
 // Tests of the main window by keyboard alone, through real key events: the board's one tab stop
 // and its arrow keys, picking by Space and Enter, the focus mark, the focus after a game, the
-// window's tab order, F1 and Ctrl+Q, and a whole game with the help and exit windows opened and
-// left.
+// window's tab order, F1, Ctrl+Q and the command keys, and a whole game with the help and exit
+// windows opened and left.
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
@@ -116,6 +116,8 @@ private Q_SLOTS:
     void buttonsPressByKey();
     void buttonShortcuts_data();
     void buttonShortcuts();
+    void commandKeys_data();
+    void commandKeys();
     void wholeGameByKeyboard();
 };
 
@@ -467,6 +469,30 @@ void TestKeyboard::buttonShortcuts() {
     windows::SecondaryWindows& windows = w->secondaryWindows();
     QCOMPARE(windows.helpMenu()->isVisible(), opens == QLatin1String("help menu"));
     QCOMPARE(windows.exitConfirm()->isVisible(), opens == QLatin1String("exit window"));
+}
+
+void TestKeyboard::commandKeys_data() {
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("asksForANewGame");
+    QTest::addColumn<bool>("soundOnAfter");
+    QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << true << true;
+    QTest::newRow("F2") << QKeySequence(Qt::Key_F2) << true << true;
+    QTest::newRow("Ctrl+M") << QKeySequence(Qt::CTRL | Qt::Key_M) << false << false;
+}
+
+// The window's keys reach the player's commands: Ctrl+N and F2 the new game, Ctrl+M the sound.
+void TestKeyboard::commandKeys() {
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, asksForANewGame);
+    QFETCH(bool, soundOnAfter);
+
+    controls::MessageRecorder recorder;
+    recorder.answer(false);
+    KenoWindow w;
+    QVERIFY(showActive(&*w));
+    QTest::keySequence(&*w, key);
+    QCOMPARE(recorder.messages().size(), asksForANewGame ? 1 : 0);
+    QCOMPARE(w.program().soundEffects().soundOn(), soundOnAfter);
 }
 
 // Pick, bet up and down, play, read the result, open and leave the help and exit windows: no

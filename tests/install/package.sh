@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree in a scratch directory and checks it: lintian at
-# its strictest finds nothing to report (bar the tags packaging/vantry.lintian-overrides keeps,
-# each with its reason), the program is in /usr/games and built with the stack protector, its
-# Depends name the package of every library the program links and the fonts it asks for and it
-# recommends Qt's Wayland plugin. Then it unpacks the package with dpkg-deb into a scratch root and
-# plays a game with the unpacked program on a private X display (playgame.sh): the program must
-# find the sounds the package brought along.
+# its strictest finds nothing to report, the program is in /usr/games and built with the stack
+# protector, its Depends name the package of every library the program links and the fonts it asks
+# for and it recommends Qt's Wayland plugin. Then it unpacks the package with dpkg-deb into a
+# scratch root and plays a game with the unpacked program on a private X display (playgame.sh):
+# the program must find the sounds the package brought along.
 #
 # usage: package.sh BUILD_DIR FAILURE_SCREENSHOT
 set -uo pipefail

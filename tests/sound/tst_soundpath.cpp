@@ -1,7 +1,10 @@
-// Tests of where "c:\windows\NAME.wav" is found: the directories in order, and names in any case.
+// Tests of where "c:\windows\NAME.wav" is found: the directories in order, names in any case,
+// folders whose names are not UTF-8, and relative XDG folders, which are ignored.
 #include <QtTest>
 
 #include <QDir>
+#include <filesystem>
+#include <fstream>
 
 #include "sound/soundpath.h"
 #include "wavbytes.h"
@@ -12,7 +15,44 @@ class TstSoundPath : public QObject {
 private Q_SLOTS:
     void lookup_data();
     void lookup();
+    void folderNamesOfAnyBytes();
+    void relativeFoldersAreIgnored_data();
+    void relativeFoldersAreIgnored();
 };
+
+namespace {
+
+// Makes vantry/sounds/NAME in `data`, an empty file; the folder's name is bytes, UTF-8 or not.
+void makeSound(const std::filesystem::path& data, const char* name) {
+    std::filesystem::create_directories(data / "vantry" / "sounds");
+    std::ofstream(data / "vantry" / "sounds" / name).put('\0');
+}
+
+std::filesystem::path pathOf(const QTemporaryDir& dir) {
+    return std::filesystem::path(QFile::encodeName(dir.path()).toStdString());
+}
+
+// Sets the two XDG variables for one test and puts back what they were.
+class DataFolders {
+public:
+    DataFolders(const QByteArray& home, const QByteArray& dirs)
+        : home_(qgetenv("XDG_DATA_HOME")), dirs_(qgetenv("XDG_DATA_DIRS")) {
+        qputenv("XDG_DATA_HOME", home);
+        qputenv("XDG_DATA_DIRS", dirs);
+    }
+    ~DataFolders() {
+        qputenv("XDG_DATA_HOME", home_);
+        qputenv("XDG_DATA_DIRS", dirs_);
+    }
+    DataFolders(const DataFolders&) = delete;
+    DataFolders& operator=(const DataFolders&) = delete;
+
+private:
+    QByteArray home_;
+    QByteArray dirs_;
+};
+
+}  // namespace
 
 // `files` lists what exists, as "place/name": the places are home (the user's data directory),
 // installed1 and installed2 (the installed data directories, in that order); a trailing slash
@@ -95,6 +135,56 @@ void TstSoundPath::lookup() {
     if (!found.isEmpty() && found != fileName) {
         QVERIFY2(QFileInfo(result).isFile(), qPrintable(result));
     }
+}
+
+// A data folder whose name is not UTF-8 (Latin-1 bytes, say) is searched like any other, and the
+// path comes back with its bytes as they are, so that the file opens.
+void TstSoundPath::folderNamesOfAnyBytes() {
+    QTemporaryDir root;
+    const std::filesystem::path home = pathOf(root) /
+                                       "donn\xe9"
+                                       "es \xff";
+    const std::filesystem::path installed = pathOf(root) /
+                                            "\xfe\xfd"
+                                            " share";
+    makeSound(home, "BALLDROP.WAV");
+    makeSound(installed, "chunk.wav");
+    const DataFolders folders(QByteArray::fromStdString(home.native()),
+                              QByteArray::fromStdString(installed.native()));
+
+    const std::string ball = sound::soundPath("c:\\windows\\Balldrop.wav");
+    QCOMPARE(QByteArray::fromStdString(ball),
+             QByteArray::fromStdString((home / "vantry/sounds/BALLDROP.WAV").native()));
+    QVERIFY(std::filesystem::is_regular_file(ball));
+    QCOMPARE(QByteArray::fromStdString(sound::soundPath("c:\\windows\\chunk.wav")),
+             QByteArray::fromStdString((installed / "vantry/sounds/chunk.wav").native()));
+}
+
+void TstSoundPath::relativeFoldersAreIgnored_data() {
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("dirs");
+    QTest::newRow("a relative XDG_DATA_HOME") << QByteArray("relative") << QByteArray("/nowhere");
+    QTest::newRow("a relative entry of XDG_DATA_DIRS")
+        << QByteArray("/nowhere") << QByteArray("relative:/nowhere/either");
+}
+
+// The base-directory rules ignore relative paths: a sound in a folder of the working directory
+// named by one is not found; the game's own sound beside the executable is.
+void TstSoundPath::relativeFoldersAreIgnored() {
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, dirs);
+    QTemporaryDir root;
+    makeSound(pathOf(root) / "relative", "Balldrop.wav");
+    const QString workingDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    const auto back = qScopeGuard([&workingDir] { QDir::setCurrent(workingDir); });
+    const DataFolders folders(home, dirs);
+
+    const QString found = QString::fromStdString(sound::soundPath("c:\\windows\\Balldrop.wav"));
+    QCOMPARE(QFileInfo(found).absoluteFilePath(),
+             QFileInfo(QCoreApplication::applicationDirPath() +
+                       QStringLiteral("/../share/vantry/sounds/Balldrop.wav"))
+                 .absoluteFilePath());
 }
 
 QTEST_GUILESS_MAIN(TstSoundPath)

@@ -1,5 +1,5 @@
 // Tests of what each button of the secondary windows shows and hides, pressed by the mouse or by
-// the keyboard, of each window's tab order, and of the close boxes.
+// the keyboard, of each window's tab order, and of the close boxes and Escape.
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -235,19 +235,30 @@ void TstWindowButtons::showingRestoresAMinimisedWindow() {
 
 void TstWindowButtons::closeBoxHides_data() {
     QTest::addColumn<int>("window");
-    QTest::newRow("help menu") << Menu;
-    QTest::newRow("instructions") << Instructions;
-    QTest::newRow("about") << About;
+    QTest::addColumn<bool>("byEscape");
+    for (const auto& [name, window] :
+         {std::pair{"help menu", Menu}, {"instructions", Instructions}, {"about", About}}) {
+        QTest::addRow("%s, by its close box", name) << window << false;
+        QTest::addRow("%s, by Escape", name) << window << true;
+    }
 }
 
 void TstWindowButtons::closeBoxHides() {
     QFETCH(int, window);
+    QFETCH(bool, byEscape);
     // Closing takes the window off the screen as hiding does; it is neither destroyed nor moved.
+    // Escape closes it as the close box does.
     showOnly(window);
     QWidget* closed = windowsByBit()[qCountTrailingZeroBits(static_cast<quint32>(window))];
     const QPoint pos = closed->pos();
     const QPointer<QWidget> alive(closed);
-    QVERIFY(closed->close());
+    if (byEscape) {
+        closed->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(closed));
+        QTest::keyClick(closed, Qt::Key_Escape);
+    } else {
+        QVERIFY(closed->close());
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(alive);
     QCOMPARE(shownNow(), 0);

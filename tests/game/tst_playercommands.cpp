@@ -1,0 +1,206 @@
+// Tests of the player's commands beyond the controls: a new game with fresh money (asked first
+// while money is left) and the sound switch, kept for the next run.
+#include <QtTest>
+
+#include "candidates.h"
+#include "controls/command3d.h"
+#include "controls/eventwait.h"
+#include "controls/label.h"
+#include "controls/messagebox.h"
+#include "controls/panel3d.h"
+#include "controls/screenpointer.h"
+#include "gametable.h"
+#include "soundfolder.h"
+
+using controls::MessageIcon;
+using controls::MessageRecorder;
+using controls::ShownMessage;
+using gametest::GameTable;
+
+namespace {
+
+// A draw that hits neither 1 nor 2.
+const QList<int> kMisses = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                            51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
+// A draw that hits 1 and 2: two of two pays eight times the bet.
+const QList<int> kTwoHits = {1,  2,  43, 44, 45, 46, 47, 48, 49, 50,
+                             51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
+
+const ShownMessage kQuestion{QStringLiteral("Start a new game with $ 100.00?"),
+                             QStringLiteral("New Game"), MessageIcon::Question};
+
+// Everything of the window that a player sees or the game goes on from: the state, whether the
+// banner runs, and the picture of every control.
+struct View {
+    QString state;
+    QImage picture;
+    bool operator==(const View&) const = default;
+};
+
+View viewOf(game::FrmKeno& w) {
+    QString state;
+    QTextStream out(&state);
+    out << "money " << w.Money.units() << " bet " << w.Bet.units() << " last " << w.LastWin.units()
+        << " spins " << w.SpinCount << " picks " << w.PickCount << " banner " << w.BannerFlag
+        << " busy " << w.BallBusy << " timer " << w.Timer1.isActive() << " play "
+        << w.btnplay->isEnabled();
+    for (int n = 1; n <= 80; ++n) {
+        out << ' ' << w.PickBoard[n] << w.DrawBoard[n];
+    }
+    for (int i = 1; i <= 10; ++i) {
+        out << ' ' << w.QuickPicks[i];
+    }
+    return {state, w.grab().toImage()};
+}
+
+void pick(GameTable& w, std::initializer_list<int> numbers) {
+    for (const int n : numbers) {
+        w->BtnPick_Click(static_cast<std::int16_t>(n));
+    }
+}
+
+std::vector<double> games(const QList<QList<int>>& draws) {
+    std::vector<double> values;
+    for (const QList<int>& draw : draws) {
+        const std::vector<double> game = gametest::drawValues(draw);
+        values.insert(values.end(), game.begin(), game.end());
+    }
+    return values;
+}
+
+}  // namespace
+
+class TstPlayerCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void newGameIsTheStartUpGame_data();
+    void newGameIsTheStartUpGame();
+    void newGameAnsweredNoChangesNothing();
+    void commandsWaitForTheGameToEnd();
+    void soundSwitch();
+    void soundSwitchIsKeptForTheNextRun();
+
+private:
+    std::unique_ptr<gametest::SoundFolder> sounds_;
+};
+
+void TstPlayerCommands::initTestCase() {
+    sounds_ = std::make_unique<gametest::SoundFolder>();
+}
+
+void TstPlayerCommands::newGameIsTheStartUpGame_data() {
+    QTest::addColumn<bool>("outOfMoney");
+    QTest::newRow("money left, after a won game: asked, yes") << false;
+    QTest::newRow("out of money: not asked") << true;
+}
+
+// The money, bet, card, counters, banner and every control come back as the game starts up.
+void TstPlayerCommands::newGameIsTheStartUpGame() {
+    QFETCH(bool, outOfMoney);
+    const GameTable fresh;
+    const View startUp = viewOf(*fresh);
+
+    // Twenty losing games at $5.00 spend the $100.00; one won game at $0.50 leaves money.
+    GameTable w(games(outOfMoney ? QList<QList<int>>(20, kMisses) : QList<QList<int>>{kTwoHits}));
+    pick(w, {1, 2});
+    w->BtnBetUp_Click();
+    for (int i = 0; i < 18 && outOfMoney; ++i) {
+        w->BtnBetUp_Click();
+    }
+    for (int i = 0; i < (outOfMoney ? 20 : 1); ++i) {
+        w->BtnPlay_Click();
+    }
+    w->BtnQuik_Click();
+    QCOMPARE(w->LblWinnings->caption(),
+             outOfMoney ? QStringLiteral("$ .00") : QStringLiteral("$ 103.50"));
+    QVERIFY(viewOf(*w) != startUp);
+
+    MessageRecorder recorder;
+    w->newGame();
+    QCOMPARE(recorder.messages(), outOfMoney ? QList<ShownMessage>{} : QList{kQuestion});
+    const View after = viewOf(*w);
+    QCOMPARE(after.state, startUp.state);
+    QVERIFY(after.picture == startUp.picture);
+    // Each window shows its own pointer, as before any game.
+    QCOMPARE(controls::screenPointer(), int(controls::kPointerDefault));
+}
+
+void TstPlayerCommands::newGameAnsweredNoChangesNothing() {
+    GameTable w(gametest::drawValues(kMisses));
+    pick(w, {1, 2, 3});
+    w->BtnPlay_Click();
+    const View before = viewOf(*w);
+    MessageRecorder recorder;
+    recorder.answer(false);
+    w->newGame();
+    QCOMPARE(recorder.messages(), QList{kQuestion});
+    const View after = viewOf(*w);
+    QCOMPARE(after.state, before.state);
+    QVERIFY(after.picture == before.picture);
+}
+
+// Inside a game (here during its first ball's sound) neither command does anything.
+void TstPlayerCommands::commandsWaitForTheGameToEnd() {
+    GameTable w(gametest::drawValues(kMisses));
+    pick(w, {1, 2});
+    MessageRecorder recorder;
+    w.device().setDuringSound([&w](int i) {
+        if (i == 0) {
+            w->newGame();
+            w->toggleSound();
+        }
+    });
+    w->BtnPlay_Click();
+    QCOMPARE(recorder.messages(), QList<ShownMessage>{});
+    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w.sounds().size(), 20);
+    QVERIFY(w.program().soundEffects().soundOn());
+}
+
+// Off, a game plays no sound and its balls keep the pace of their sound; the banner says what the
+// key did. On again, the sounds play.
+void TstPlayerCommands::soundSwitch() {
+    GameTable w(games({kMisses, kMisses}));
+    pick(w, {1, 2});
+
+    w->toggleSound();
+    QVERIFY(!w.program().soundEffects().soundOn());
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral(" Sound Off"));
+    MessageRecorder recorder;
+    controls::PauseRecorder clock;
+    w->BtnPlay_Click();
+    QCOMPARE(w.sounds(), QStringList());
+    QCOMPARE(recorder.messages(), QList<ShownMessage>{});
+    // The test's ball sound is 2 samples at 8000 Hz.
+    QCOMPARE(clock.pauses(),
+             std::vector<std::chrono::nanoseconds>(20, std::chrono::microseconds(250)));
+
+    w->toggleSound();
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral(" Sound On"));
+    w->BtnPlay_Click();
+    QCOMPARE(w.sounds().size(), 20);
+}
+
+// The switch is the player's setting: a program built later over the same settings starts with
+// the sound as it was left.
+void TstPlayerCommands::soundSwitchIsKeptForTheNextRun() {
+    testsupport::PrivateSettings settings;
+    {
+        testsupport::FakeWaveOut device;
+        testsupport::ScriptedRandom random;
+        game::Program first(random, device, settings.settings());
+        first.window().toggleSound();
+    }
+    services::PlayerSettings reread(
+        std::filesystem::path(QFile::encodeName(settings.folder()).toStdString()));
+    QVERIFY(!reread.soundOn());
+    testsupport::FakeWaveOut device;
+    testsupport::ScriptedRandom random;
+    game::Program second(random, device, reread);
+    QVERIFY(!second.soundEffects().soundOn());
+}
+
+QTEST_MAIN(TstPlayerCommands)
+#include "tst_playercommands.moc"
