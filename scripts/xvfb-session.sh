@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command on a private X display: Xvfb on a free display number, at 96 DPI, with the
-# openbox window manager, DISPLAY set for the command. Then ends every process it started, the
+# Runs a command on a private X display: Xvfb on a free display number, at 96 DPI, key repeat off,
+# with the openbox window manager, DISPLAY set for the command. Then ends every process it started, the
 # command's whole process group included, whether the command passed, failed, hung past its time
 # limit or was interrupted.
 #
@@ -23,7 +23,7 @@ if (($# == 0)); then
   echo "usage: $0 [--size WxHxDEPTH] [--timeout SECONDS] -- COMMAND [ARG...]" >&2
   exit 2
 fi
-for tool in Xvfb openbox xprop setsid timeout; do
+for tool in Xvfb openbox xprop xset setsid timeout; do
   command -v "$tool" >/dev/null || { echo "xvfb-session: $tool is missing (run scripts/setup.sh)" >&2; exit 70; }
 done
 
@@ -76,6 +76,9 @@ if [[ -z $display ]]; then
   exit 70
 fi
 export DISPLAY=":$display"
+# No key repeat: a key whose release is lost when its window closes (a message box answered by
+# its key, say) would otherwise repeat into the window that comes next.
+xset r off || { echo "xvfb-session: xset cannot turn key repeat off" >&2; exit 70; }
 
 openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
