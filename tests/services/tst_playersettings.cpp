@@ -102,8 +102,9 @@ void TstPlayerSettings::troubledFiles_data() {
     QTest::addColumn<bool>("writable");
     QTest::newRow("nonsense value")
         << QByteArray("[General]\nsound=banana\n") << "ignoring sound=banana" << true;
+    constexpr char kGarbage[] = "\x00\x01\xff[\n=\x7f]]\x00garbage";
     QTest::newRow("binary garbage")
-        << QByteArray("\x00\x01\xff[\n=\x7f]]\x00garbage", 19) << "cannot understand" << true;
+        << QByteArray(kGarbage, sizeof kGarbage - 1) << "cannot understand" << true;
     QTest::newRow("another program's keys only")
         << QByteArray("[Other]\nvolume=11\n") << "" << true;
     QTest::newRow("a folder in the file's place")
