@@ -24,14 +24,18 @@ done
 mkdir -p hicolor/scalable/apps
 cp vantry.svg hicolor/scalable/apps/$appid.svg
 
-# Pointer and window icon of the secondary windows, pixel for pixel.
-render cursor.svg cursor.png 32
+# Pointer, at every zoom step of the game (32 pixels at 100 %), and the window icon of the
+# secondary windows, pixel for pixel.
+for size in 32 40 48 56 64 80 96; do
+    render cursor.svg cursor-$size.png $size
+done
 render helpicon.svg helpicon.png 32
 
-# Button icons, with double-size variants that Qt picks for screens scaled by two.
+# Button icons (20 pixels at 100 %), in sizes for the zoom steps and screens scaled by two.
 for icon in trashcard betup betdown; do
-    render $icon.svg $icon.png 24
-    render $icon.svg $icon@2x.png 48
+    for size in 24 48 72 96; do
+        render $icon.svg $icon-$size.png $size
+    done
 done
 
 # The exit window's picture, drawn at twice the 81 x 73 pixels it fills at 96 DPI.

@@ -2,6 +2,7 @@
 // --help and --version.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,6 +13,8 @@ struct CommandLine {
     Action action = Action::Play;
     // --no-sound: this run plays in silence; the kept setting is not changed.
     bool noSound = false;
+    // --zoom PERCENT: this run's zoom, one of the zoom steps; the kept setting is not changed.
+    std::optional<int> zoomPercent;
     // For Refuse: the one line that says what is wrong.
     std::string problem;
 };

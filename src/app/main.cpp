@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     if (options.noSound) {
         shipped.program.soundEffects().setSoundOn(false);
     }
+    if (options.zoomPercent) {
+        shipped.program.window().showAtZoom(*options.zoomPercent, false);
+    }
     shipped.program.show();
     return app.exec();
 }

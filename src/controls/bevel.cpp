@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "controls/colors.h"
+#include "controls/zoom.h"
 
 namespace controls {
 
@@ -35,16 +36,26 @@ QRect drawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int width,
     return r;
 }
 
+QRect drawFrame(QPainter& painter, const QRect& rect, int width, const QColor& color) {
+    const QRect inside = rect.adjusted(width, width, -width, -width);
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), color);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), color);
+    painter.fillRect(QRect(rect.left(), inside.top(), width, inside.height()), color);
+    painter.fillRect(QRect(rect.right() - width + 1, inside.top(), width, inside.height()), color);
+    return inside;
+}
+
 void drawReliefText(QPainter& painter, const QRect& rect, int flags, const QString& text,
                     const QColor& color, int relief) {
     if (relief >= 1 && relief <= 4) {
-        const int offset = (relief == 2 || relief == 4) ? 2 : 1;
+        const int offset = zoomed((relief == 2 || relief == 4) ? 2 : 1);
+        const int one = zoomed(1);
         const bool raised = relief <= 2;
         const QColor dark(64, 64, 64);
         // The highlight sits towards the light (top left) on raised text, the shadow away from
         // it; inset text swaps the two so the digits read as pressed into the face.
-        const QPoint toLight = raised ? QPoint(-1, -1) : QPoint(-offset, -offset);
-        const QPoint awayFromLight = raised ? QPoint(offset, offset) : QPoint(1, 1);
+        const QPoint toLight = raised ? QPoint(-one, -one) : QPoint(-offset, -offset);
+        const QPoint awayFromLight = raised ? QPoint(offset, offset) : QPoint(one, one);
         painter.setPen(raised ? kHighlight : dark);
         painter.drawText(rect.translated(toLight), flags, text);
         painter.setPen(raised ? dark : kHighlight);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "controls/bevel.h"
+#include "controls/zoom.h"
 
 namespace controls {
 
@@ -34,27 +35,30 @@ void Command3D::keyPressEvent(QKeyEvent* event) {
 void Command3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kFace);
-    painter.setPen(toQColor(kBlack));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int one = zoomed(1);
+    const QRect inside = drawFrame(painter, rect(), one, toQColor(kBlack));
     const bool sunk = isDown();
-    QRect face = drawBevel(painter, rect().adjusted(1, 1, -1, -1),
-                           sunk ? Bevel::Inset : Bevel::Raised, 2, kShadow);
+    QRect face =
+        drawBevel(painter, inside, sunk ? Bevel::Inset : Bevel::Raised, zoomed(2), kShadow);
     if (sunk) {
-        face.translate(1, 1);
+        face.translate(one, one);
     }
 
     // The icon sits centred above the caption, so that a short button keeps its caption on one
     // line; without an icon the caption is centred on the face.
     painter.setFont(font());
-    const QPixmap pixmap =
-        icon().isNull() ? QPixmap()
-                        : icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QSize size(zoomed(iconSize().width()), zoomed(iconSize().height()));
+    const QPixmap pixmap = icon().isNull()
+                               ? QPixmap()
+                               : icon().pixmap(size, devicePixelRatio(),
+                                               isEnabled() ? QIcon::Normal : QIcon::Disabled);
     QRect textRect = face;
     if (!pixmap.isNull()) {
         const int textHeight = QFontMetrics(font()).height();
-        const int top = face.top() + (face.height() - iconSize().height() - textHeight) / 2;
-        painter.drawPixmap(face.left() + (face.width() - iconSize().width()) / 2, top, pixmap);
-        textRect.setTop(top + iconSize().height());
+        const int top = face.top() + (face.height() - size.height() - textHeight) / 2;
+        painter.drawPixmap(
+            QRect(QPoint(face.left() + (face.width() - size.width()) / 2, top), size), pixmap);
+        textRect.setTop(top + size.height());
         textRect.setHeight(textHeight);
     }
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
@@ -64,13 +68,13 @@ void Command3D::paintEvent(QPaintEvent*) {
     } else {
         // Greyed out as an etched caption, whatever its colour.
         painter.setPen(toQColor(kWhite));
-        painter.drawText(textRect.translated(1, 1), flags, text());
+        painter.drawText(textRect.translated(one, one), flags, text());
         painter.setPen(kShadow);
         painter.drawText(textRect, flags, text());
     }
     if (hasFocus()) {
-        painter.setPen(QPen(toQColor(kBlack), 1, Qt::DotLine));
-        painter.drawRect(face.adjusted(2, 2, -3, -3));
+        painter.setPen(QPen(toQColor(kBlack), one, Qt::DotLine));
+        painter.drawRect(face.adjusted(zoomed(2), zoomed(2), -zoomed(3), -zoomed(3)));
     }
 }
 

@@ -21,7 +21,7 @@ Label* makeLabel(QWidget* parent, const LabelSpec& spec) {
     }
     label->setAlignment(spec.align);
     if (spec.font) {
-        label->setFont(makeFont(*spec.font));
+        setDesignFont(label, *spec.font);
     }
     return label;
 }
@@ -30,7 +30,7 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
     auto* button = new QPushButton(QString::fromLatin1(spec.caption), parent);
     setTwipsGeometry(button, spec.left, spec.top, spec.width, spec.height);
     if (spec.font) {
-        button->setFont(makeFont(*spec.font));
+        setDesignFont(button, *spec.font);
     }
     // Enter and Return press it, as Space does: outside a dialog only an auto-default button
     // takes them.
@@ -43,9 +43,15 @@ Command3D* makeCommand3D(QWidget* parent, const Command3DSpec& spec) {
     setTwipsGeometry(button, spec.left, spec.top, spec.width, spec.height);
     button->setText(QString::fromLatin1(spec.caption));
     button->setForeColor(spec.foreColor);
-    button->setFont(makeFont(spec.font));
+    setDesignFont(button, spec.font);
     if (spec.icon != nullptr) {
-        button->setIcon(QIcon(QString::fromLatin1(spec.icon)));
+        // Every size drawn from the vector picture, so that the icon stays sharp at each zoom
+        // step and on screens scaled by two: Qt takes the nearest size and scales it.
+        QIcon icon;
+        for (const int size : {24, 48, 72, 96}) {
+            icon.addFile(QStringLiteral("%1-%2.png").arg(QLatin1String(spec.icon)).arg(size));
+        }
+        button->setIcon(icon);
         button->setIconSize(QSize(20, 20));
     }
     return button;

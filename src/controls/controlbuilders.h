@@ -47,7 +47,9 @@ struct Command3DSpec {
     const char* caption;
     OleColor foreColor;
     FontSpec font;
-    const char* icon = nullptr;  // resource path of the icon, shown 20 by 20 pixels; or none
+    // The icon, shown 20 by 20 pixels at 100 %: the resource path of its pictures without their
+    // size, ":/pictures/betup" for betup-24.png, betup-48.png, ...; or none.
+    const char* icon = nullptr;
 };
 
 struct ShapeSpec {

@@ -6,11 +6,16 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QSet>
+#include <QVariant>
 #include <QWidget>
+
+#include "controls/zoom.h"
 
 namespace controls {
 
 namespace {
+constexpr const char* kDesignPointsProperty = "vantryDesignPoints";
+
 struct Substitute {
     const char* family;
     const char* standIn;
@@ -60,6 +65,23 @@ QFont makeFont(const FontSpec& spec) {
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     return font;
+}
+
+void setDesignFont(QWidget* control, const FontSpec& spec) {
+    control->setProperty(kDesignPointsProperty, spec.points);
+    QFont font = makeFont(spec);
+    font.setPointSizeF(spec.points * zoomFactor());
+    control->setFont(font);
+}
+
+void applyDesignFont(QWidget* control) {
+    const QVariant points = control->property(kDesignPointsProperty);
+    if (!points.isValid()) {
+        return;
+    }
+    QFont font = control->font();
+    font.setPointSizeF(points.toDouble() * zoomFactor());
+    control->setFont(font);
 }
 
 }  // namespace controls

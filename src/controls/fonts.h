@@ -22,6 +22,12 @@ struct FontSpec {
 
 QFont makeFont(const FontSpec& spec);
 
+// Gives a control the font of `spec` at the view's zoom (zoom.h), and keeps its size at 100 % so
+// that a later zoom sets it again.
+void setDesignFont(QWidget* control, const FontSpec& spec);
+// Sets a control's font again at the zoom; nothing for a control that setDesignFont never set.
+void applyDesignFont(QWidget* control);
+
 // The face a named family is drawn with: itself when installed, else its stand-in.
 QString substituteFamily(const QString& family);
 

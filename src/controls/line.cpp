@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "controls/twips.h"
+#include "controls/zoom.h"
 
 namespace controls {
 
@@ -33,13 +34,13 @@ void Line::setPen(OleColor color, int widthPixels) {
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int overhang = (width_ + 1) / 2;
+    const int overhang = overhangOf(this);
     const QPoint origin = box().topLeft();
     auto toLocal = [&](QPoint p) {
         return QPointF(twipsToPixels(p.x() - origin.x(), this) + overhang,
                        twipsToPixels(p.y() - origin.y(), this) + overhang);
     };
-    painter.setPen(QPen(toQColor(color_), width_, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(toQColor(color_), zoomed(width_), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(toLocal(start_), toLocal(end_));
 }
 

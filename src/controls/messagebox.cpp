@@ -3,11 +3,32 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
+
+#include "controls/zoom.h"
 
 namespace controls {
 
 namespace {
 MessageRecorder* activeRecorder = nullptr;
+
+// A box's text and icon at the view's zoom, as every window of the game.
+void zoomBox(QMessageBox& box) {
+    if (zoomPercent() == kZoomSteps.front()) {
+        return;
+    }
+    QFont font = box.font();
+    font.setPointSizeF(font.pointSizeF() * zoomFactor());
+    box.setFont(font);
+    if (box.icon() != QMessageBox::NoIcon) {
+        const QStyle::StandardPixmap standard =
+            box.icon() == QMessageBox::Critical   ? QStyle::SP_MessageBoxCritical
+            : box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                                  : QStyle::SP_MessageBoxInformation;
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        box.setIconPixmap(box.style()->standardIcon(standard, nullptr, &box).pixmap(zoomed(size)));
+    }
+}
 
 QMessageBox::Icon toQt(MessageIcon icon) {
     switch (icon) {
@@ -38,6 +59,7 @@ void MsgBox(const QString& text, const QString& title, MessageIcon icon) {
         return;
     }
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    zoomBox(box);
     box.exec();
 }
 
@@ -49,6 +71,7 @@ bool askYesNo(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
+    zoomBox(box);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

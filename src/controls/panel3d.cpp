@@ -8,6 +8,7 @@
 
 #include "controls/accessiblecontrols.h"
 #include "controls/bevel.h"
+#include "controls/zoom.h"
 
 namespace controls {
 
@@ -22,12 +23,15 @@ Bevel toBevel(std::int16_t value) {
 // the outer bevel. It leaves the background, the bevels and the caption as the look paints them,
 // and one of its two colours stands out on every background a cell takes.
 void drawFocusMark(QPainter& painter, const QRect& rect) {
+    const int in = zoomed(kBevelWidth + 2);
+    const int width = zoomed(2);
+    // The pen straddles the ring's path: the path lies half a pen inside the mark's outer edge.
     const QRect ring =
-        rect.adjusted(kBevelWidth + 2, kBevelWidth + 2, -kBevelWidth - 3, -kBevelWidth - 3);
+        rect.adjusted(in + width / 2 - 1, in + width / 2 - 1, -in - width / 2, -in - width / 2);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(toQColor(kWhite), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(toQColor(kWhite), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(ring);
-    QPen dashes(toQColor(kBlack), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen dashes(toQColor(kBlack), width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     dashes.setDashPattern({2, 2});
     painter.setPen(dashes);
     painter.drawRect(ring);
@@ -99,8 +103,10 @@ void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backColor_));
     const QColor shadow = shadowStyle_ == 0 ? QColor(96, 96, 96) : toQColor(kBlack);
-    QRect inside = drawBevel(painter, rect(), toBevel(bevelOuter_), kBevelWidth, shadow);
-    inside = drawBevel(painter, inside.adjusted(1, 1, -1, -1), toBevel(bevelInner_), 1, shadow);
+    const int one = zoomed(1);
+    QRect inside = drawBevel(painter, rect(), toBevel(bevelOuter_), zoomed(kBevelWidth), shadow);
+    inside = drawBevel(painter, inside.adjusted(one, one, -one, -one), toBevel(bevelInner_), one,
+                       shadow);
     painter.setFont(font());
     drawReliefText(painter, rect(), Qt::AlignCenter | Qt::TextWordWrap, caption_,
                    toQColor(foreColor_), textRelief_);

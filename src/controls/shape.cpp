@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "controls/twips.h"
+#include "controls/zoom.h"
 
 namespace controls {
 
@@ -31,16 +32,18 @@ void Shape::setFillColor(std::optional<OleColor> color) {
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, kind_ == Kind::Circle);
-    const int overhang = borderWidth_ / 2;
-    // The shape's own rectangle, inside the overhang; the pen straddles its edge. An odd width is
-    // centred on the edge's outermost pixels, an even one on the edge itself, so that a thick
-    // outline lies evenly across the edge on all four sides.
+    const int overhang = overhangOf(this);
+    const int borderWidth = zoomed(borderWidth_);
+    // The shape's own rectangle, inside the overhang; the pen straddles its edge, its outer side
+    // on the widget's edge. At 100 % an odd width is centred on the edge's outermost pixels, an
+    // even one on the edge itself, so that a thick outline lies evenly across the edge on all
+    // four sides.
     const QRectF body = QRectF(rect()).adjusted(overhang, overhang, -overhang, -overhang);
-    const qreal inset = borderWidth_ % 2 == 1 ? 0.5 : 0.0;
+    const qreal inset = borderWidth / 2.0 - overhang;
     const QRectF penPath = body.adjusted(inset, inset, -inset, -inset);
     const std::optional<OleColor> inside = fillColor_ ? fillColor_ : backColor_;
     painter.setBrush(inside ? QBrush(toQColor(*inside)) : QBrush(Qt::NoBrush));
-    painter.setPen(borderWidth_ > 0 ? QPen(toQColor(borderColor_), borderWidth_) : QPen(Qt::NoPen));
+    painter.setPen(borderWidth > 0 ? QPen(toQColor(borderColor_), borderWidth) : QPen(Qt::NoPen));
     if (kind_ == Kind::Circle) {
         painter.drawEllipse(penPath);
     } else {

@@ -1,24 +1,32 @@
-// Twips geometry kept as widget properties and applied as pixel geometry.
+// Twips geometry kept as widget properties and applied as pixel geometry at the zoom.
 #include "controls/twips.h"
 
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
 
+#include "controls/zoom.h"
+
 namespace controls {
 
 namespace {
 constexpr const char* kTwipsProperty = "vantryTwips";
 constexpr const char* kOverhangProperty = "vantryOverhang";
+constexpr const char* kFixedSizeProperty = "vantryTwipsFixedSize";
+constexpr const char* kMinimumSizeProperty = "vantryTwipsMinimumSize";
 
-int pixelsAt(int twips, int dpi) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
+int pixelsAt(int twips, int dpi, double zoom = zoomFactor()) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi * zoom / kTwipsPerInch));
+}
+
+QSize pixelSize(const QSize& twips, const QWidget* widget) {
+    return {twipsToPixels(twips.width(), widget), twipsToPixels(twips.height(), widget)};
 }
 
 // Sets the pixel geometry of a control from its twips rectangle. Called for every step of a
 // ball's drop, so the DPI is asked for once and the properties are read once.
 void apply(QWidget* control, const QRect& twips) {
-    const int overhang = control->property(kOverhangProperty).toInt();
+    const int overhang = overhangOf(control);
     const int dpi = control->logicalDpiX();
     control->setGeometry(pixelsAt(twips.x(), dpi) - overhang, pixelsAt(twips.y(), dpi) - overhang,
                          pixelsAt(twips.width(), dpi) + 2 * overhang,
@@ -33,6 +41,10 @@ void setTwips(QWidget* control, const QRect& twips) {
 
 int twipsToPixels(int twips, const QWidget* widget) {
     return pixelsAt(twips, widget->logicalDpiX());
+}
+
+int twipsToDesignPixels(int twips, const QWidget* widget) {
+    return pixelsAt(twips, widget->logicalDpiX(), 1.0);
 }
 
 void setTwipsGeometry(QWidget* control, int left, int top, int width, int height) {
@@ -62,6 +74,33 @@ void restoreTwipsGeometry(QWidget* control) {
 void setOverhang(QWidget* control, int pixels) {
     control->setProperty(kOverhangProperty, pixels);
     apply(control, twipsGeometry(control));
+}
+
+int overhangOf(const QWidget* control) {
+    // Rounded up, so that a pen whose width is zoomed() never reaches past the widget.
+    return static_cast<int>(std::ceil(control->property(kOverhangProperty).toInt() * zoomFactor()));
+}
+
+void setTwipsFixedSize(QWidget* window, int width, int height) {
+    window->setProperty(kFixedSizeProperty, QSize(width, height));
+    window->setFixedSize(pixelSize(QSize(width, height), window));
+}
+
+void setTwipsMinimumSize(QWidget* window, int width, int height) {
+    window->setProperty(kMinimumSizeProperty, QSize(width, height));
+    window->setMinimumSize(pixelSize(QSize(width, height), window));
+}
+
+void applyTwips(QWidget* control) {
+    if (const QVariant twips = control->property(kTwipsProperty); twips.isValid()) {
+        apply(control, twips.toRect());
+    }
+    if (const QVariant fixed = control->property(kFixedSizeProperty); fixed.isValid()) {
+        control->setFixedSize(pixelSize(fixed.toSize(), control));
+    }
+    if (const QVariant minimum = control->property(kMinimumSizeProperty); minimum.isValid()) {
+        control->setMinimumSize(pixelSize(minimum.toSize(), control));
+    }
 }
 
 }  // namespace controls

@@ -26,8 +26,6 @@ namespace game {
 using namespace rules;
 
 namespace {
-// The cursor picture's hot spot, the tip of its pointer.
-constexpr QPoint kCursorHotSpot(1, 1);
 
 // Every size of the window icon is decoded and sent to the window system, so the list stops at
 // 128 pixels, the largest a taskbar or window switcher shows; launchers and docks take larger
@@ -51,15 +49,12 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
       settings_(settings),
       ballFall_(std::make_unique<BallFall>()) {
     setWindowTitle(QStringLiteral("Vantry 95"));
-    const QCursor ownCursor(QPixmap(QStringLiteral(":/pictures/cursor.png")), kCursorHotSpot.x(),
-                            kCursorHotSpot.y());
-    setCursor(ownCursor);
-    controls::setCustomPointer(ownCursor);
+    applyCursor();
     QPalette navy = palette();
     navy.setColor(QPalette::Window, controls::toQColor(controls::kNavy));
     setPalette(navy);
     setAutoFillBackground(true);
-    setFont(controls::makeFont({"MS Sans Serif", 8.25, true}));
+    controls::setDesignFont(this, {"MS Sans Serif", 8.25, true});
 
     // The restored size is the design size of the client area, so that nothing is cut off when
     // the player restores the window; the game opens maximized. The restored window cannot be
@@ -67,13 +62,11 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
     // It has a minimum size rather than a fixed one, since a window manager does not maximize a
     // window of fixed size; and it keeps its taskbar entry, which is the only way back to the
     // game's one main window after the player has minimised it.
-    const QSize designArea(controls::twipsToPixels(9615, this),
-                           controls::twipsToPixels(6810, this));
     // On Wayland the compositor places every window itself: this position holds only where the
     // window system lets a program place its windows (X11).
     move(controls::twipsToPixels(60, this), controls::twipsToPixels(345, this));
-    setMinimumSize(designArea);
-    resize(designArea);
+    controls::setTwipsMinimumSize(this, kDesignWidth, kDesignHeight);
+    resize(minimumSize());
 
     setupUi(this);
     describeForScreenReaders();

@@ -37,6 +37,10 @@ public:
     using Board = std::array<std::int16_t, rules::kBoardNumbers + 1>;  // index 0 unused
     using Picks = std::array<std::int16_t, rules::kMaxPicks + 1>;      // index 0 unused
 
+    // The client area as designed, in twips; the restored window is never smaller.
+    static constexpr int kDesignWidth = 9615;
+    static constexpr int kDesignHeight = 6810;
+
     FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
             services::PlayerSettings& settings, QWidget* parent = nullptr);
     ~FrmKeno() override;
@@ -82,6 +86,16 @@ public:
     // Ctrl+N or F2: starts over as at start-up, with fresh money and an empty card; while money
     // is left, only after the player has said yes.
     void newGame();
+    // Ctrl+= (Ctrl++): one zoom step larger, as far as the window fits the screen; Ctrl+-: one
+    // step smaller; Ctrl+0: 100 %. The step is kept for the next run.
+    void zoomIn();
+    void zoomOut();
+    void zoomToDesignSize();
+
+    // Shows every window of the game at `percent` (the largest zoom step not above it), or at the
+    // largest step at which the window fits its screen's free area if that is smaller; `keep`
+    // keeps the step for the next run.
+    void showAtZoom(int percent, bool keep);
 
     // The help menu, instructions, about and exit windows beside this one.
     windows::SecondaryWindows& secondaryWindows() { return *windows_; }
@@ -102,6 +116,8 @@ private:
     void playGame();
     void showPickCount();
     void startOver();
+    int largestZoomHere() const;
+    void applyCursor();
 
     rules::RandomSource& random_;
     sound::SoundEffects& sounds_;

@@ -38,6 +38,15 @@ void FrmKeno::setUpKeyboard() {
     addKey(QKeySequence(Qt::CTRL | Qt::Key_M), &FrmKeno::toggleSound);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_N), &FrmKeno::newGame);
     addKey(QKeySequence(Qt::Key_F2), &FrmKeno::newGame);
+    // Zoom as browsers and editors do; Ctrl++ is also Ctrl+Shift+= on many keyboards, and the
+    // keypad's keys count alike.
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::KeypadModifier}) {
+        addKey(QKeySequence(QKeyCombination(modifiers, Qt::Key_Plus)), &FrmKeno::zoomIn);
+        addKey(QKeySequence(QKeyCombination(modifiers, Qt::Key_Minus)), &FrmKeno::zoomOut);
+        addKey(QKeySequence(QKeyCombination(modifiers, Qt::Key_0)), &FrmKeno::zoomToDesignSize);
+    }
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &FrmKeno::zoomIn);
 }
 
 }  // namespace game

@@ -104,7 +104,7 @@ void FrmKenoControls::setupUi(QWidget* form) {
         const int top = row < 4 ? 720 + 600 * row : 4320 + 600 * (row - 4);
         setTwipsGeometry(cell, 120 + 600 * column, top, 615, 615);
         cell->setCaption(QString::number(n));
-        cell->setFont(controls::makeFont({"MS Sans Serif", 13.5, true}));
+        controls::setDesignFont(cell, {"MS Sans Serif", 13.5, true});
         paintCell(*cell, looks::kLaidOut);
         BtnPick[n] = cell;
     }
@@ -112,7 +112,7 @@ void FrmKenoControls::setupUi(QWidget* form) {
     setTwipsGeometry(PNLJACKPOT, 120, 3120, 6015, 1215);
     PNLJACKPOT->setForeColor(kRed);
     PNLJACKPOT->setBackColor(kNavy);
-    PNLJACKPOT->setFont(controls::makeFont({"Times New Roman", 20.25, true}));
+    controls::setDesignFont(PNLJACKPOT, {"Times New Roman", 20.25, true});
     PNLJACKPOT->setBevelOuter(2);
     PNLJACKPOT->setBevelInner(1);
     PNLJACKPOT->setTextRelief(0);
@@ -120,12 +120,12 @@ void FrmKenoControls::setupUi(QWidget* form) {
     BtnHelp = controls::makeButton(form, {7560, 120, 975, 375, "Help !", kHelpFont});
     BtnExit = controls::makeButton(form, {8520, 120, 975, 375, "Exit Game", kExitFont});
     btnquik = makeCommand3D(form, {7560, 1800, 975, 615, "Quik Pick", kGreen, kQuikPickFont});
-    btnwcard = makeCommand3D(form, {8520, 1800, 975, 615, "Trash Card", kWhite, kTrashCardFont,
-                                    ":/pictures/trashcard.png"});
+    btnwcard = makeCommand3D(
+        form, {8520, 1800, 975, 615, "Trash Card", kWhite, kTrashCardFont, ":/pictures/trashcard"});
     Btnbetup = makeCommand3D(
-        form, {7560, 5400, 975, 615, "Bet Up", kMaroon, kBetUpFont, ":/pictures/betup.png"});
+        form, {7560, 5400, 975, 615, "Bet Up", kMaroon, kBetUpFont, ":/pictures/betup"});
     btnbetdown = makeCommand3D(
-        form, {8520, 5400, 975, 615, "Bet Down", kYellow, kBetDownFont, ":/pictures/betdown.png"});
+        form, {8520, 5400, 975, 615, "Bet Down", kYellow, kBetDownFont, ":/pictures/betdown"});
     btnplay = makeCommand3D(form, {7560, 6000, 1935, 615, "Play Game !!!", kBlack, kPlayFont});
 
     Timer1.setInterval(2000);

@@ -20,6 +20,7 @@ Program::Program(rules::RandomSource& random, sound::WaveOut& device,
       window_(random, sounds_, settings),
       silenceFirst_([&device] { device.shutdownNow(); }) {
     sounds_.setSoundOn(settings.soundOn());
+    window_.showAtZoom(settings.zoomPercent(), false);
 }
 
 void Program::show() {

@@ -18,8 +18,9 @@ class Program {
 public:
     // Needs the application object. Installs the font stand-ins, builds the sound module over
     // `device` (SDL's device starts only at the first sound), with sound on or off as `settings`
-    // keep it, and the main window drawing from `random`, its load handler run, not yet shown;
-    // ending the program at once silences `device` first.
+    // keep it, and the main window drawing from `random`, its load handler run, at the zoom
+    // `settings` keep (as far as its screen takes it), not yet shown; ending the program at once
+    // silences `device` first.
     // The three seams are the caller's and must outlive the program: main() hands in the clock's
     // source, SDL's device and the player's own settings (ShippedProgram), the tests and
     // benchmarks their own. Many programs may live in one process, one after another or side by

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "controls/zoomsteps.h"
 #include "services/xdgdirs.h"
 
 namespace services {
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kFileName = "vantry.conf";
 const QString kSoundKey = QStringLiteral("sound");
+const QString kZoomKey = QStringLiteral("zoom");
 
 // A settings file holds a few short lines; anything much larger is not one of ours.
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
@@ -72,6 +74,11 @@ fs::path PlayerSettings::file() const {
 
 void PlayerSettings::setSoundOn(bool on) {
     soundOn_ = on;
+    write();
+}
+
+void PlayerSettings::setZoomPercent(int percent) {
+    zoomPercent_ = percent;
     write();
 }
 
@@ -134,6 +141,17 @@ void PlayerSettings::read() {
                   " (true or false); the sound is on");
         }
     }
+    if (settings.contains(kZoomKey)) {
+        bool number = false;
+        const QString zoom = settings.value(kZoomKey).toString();
+        const int percent = zoom.toInt(&number);
+        if (number && controls::isZoomStep(percent)) {
+            zoomPercent_ = percent;
+        } else {
+            warn_("ignoring zoom=" + zoom.toStdString() + " in " + quoted(file()) +
+                  " (100, 125, 150, 175, 200, 250 or 300); the zoom is 100");
+        }
+    }
 }
 
 void PlayerSettings::write() {
@@ -153,7 +171,10 @@ void PlayerSettings::write() {
         return;
     }
     QSettings settings(*name, QSettings::IniFormat);
+    // Every setting is written each time, so that a file that could not be read loses nothing
+    // the game knows.
     settings.setValue(kSoundKey, soundOn_);
+    settings.setValue(kZoomKey, zoomPercent_);
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
         warn_("cannot keep the settings in " + quoted(file()) + ": the file cannot be written");

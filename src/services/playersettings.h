@@ -37,6 +37,9 @@ public:
     // Whether the game plays its sounds; on by default.
     bool soundOn() const { return soundOn_; }
     void setSoundOn(bool on);
+    // The view's zoom in percent, one of the zoom steps; 100 by default.
+    int zoomPercent() const { return zoomPercent_; }
+    void setZoomPercent(int percent);
 
 private:
     void read();
@@ -50,6 +53,7 @@ private:
     Warn warn_;
     int folderFd_ = -1;
     bool soundOn_ = true;
+    int zoomPercent_ = 100;
 };
 
 }  // namespace services

@@ -1,5 +1,6 @@
-// Tests of the player's settings store: the defaults, a setting kept across runs, folders of any
-// name, the XDG rules for where it lives, and files that cannot be read, written or understood.
+// Tests of the player's settings store: the defaults, the sound and the zoom kept across runs,
+// folders of any name, the XDG rules for where it lives, and files that cannot be read, written or
+// understood.
 #include <QtTest>
 
 #include <filesystem>
@@ -63,6 +64,7 @@ void TstPlayerSettings::init() {
 void TstPlayerSettings::firstRunHasTheDefaults() {
     Store store(root_ / "vantry");
     QVERIFY(store.settings.soundOn());
+    QCOMPARE(store.settings.zoomPercent(), 100);
     QVERIFY(store.warnings.isEmpty());
     // Nothing is written until the player chooses something.
     QVERIFY(!fs::exists(root_ / "vantry"));
@@ -83,16 +85,19 @@ void TstPlayerSettings::keptAcrossRuns() {
     {
         Store first(folder);
         first.settings.setSoundOn(false);
+        first.settings.setZoomPercent(150);
         QVERIFY2(first.warnings.isEmpty(), qPrintable(first.warnings.join('\n')));
     }
-    QCOMPARE(contents(folder / "vantry.conf"), QByteArray("[General]\nsound=false\n"));
+    QCOMPARE(contents(folder / "vantry.conf"), QByteArray("[General]\nsound=false\nzoom=150\n"));
     {
         Store second(folder);
         QVERIFY(!second.settings.soundOn());
+        QCOMPARE(second.settings.zoomPercent(), 150);
         second.settings.setSoundOn(true);
     }
     Store third(folder);
     QVERIFY(third.settings.soundOn());
+    QCOMPARE(third.settings.zoomPercent(), 150);
     QVERIFY(third.warnings.isEmpty());
 }
 
@@ -102,6 +107,8 @@ void TstPlayerSettings::troubledFiles_data() {
     QTest::addColumn<bool>("writable");
     QTest::newRow("nonsense value")
         << QByteArray("[General]\nsound=banana\n") << "ignoring sound=banana" << true;
+    QTest::newRow("a zoom that is no step")
+        << QByteArray("[General]\nzoom=137\n") << "ignoring zoom=137" << true;
     constexpr char kGarbage[] = "\x00\x01\xff[\n=\x7f]]\x00garbage";
     QTest::newRow("binary garbage")
         << QByteArray(kGarbage, sizeof kGarbage - 1) << "cannot understand" << true;
@@ -127,6 +134,7 @@ void TstPlayerSettings::troubledFiles() {
 
     Store store(folder);
     QVERIFY(store.settings.soundOn());
+    QCOMPARE(store.settings.zoomPercent(), 100);
     if (readWarning.isEmpty()) {
         QCOMPARE(store.warnings, QStringList());
     } else {
