@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QVariant>
 #include <QWidget>
+#include <cmath>
 
 #include "controls/zoom.h"
 
@@ -15,6 +16,20 @@ namespace controls {
 
 namespace {
 constexpr const char* kDesignPointsProperty = "vantryDesignPoints";
+constexpr double kPointsPerInch = 72;
+
+// A font size at the zoom. Faces are drawn at whole pixel sizes, so a size scaled exactly would
+// often be rounded up, and a text that just fits its control at 100 % would wrap or clip at the
+// zoom: the size is rounded down to whole pixels instead, so that every text takes at most its
+// share of the zoomed control. At 100 % the size stays exactly as designed.
+double zoomedPoints(double points, const QWidget* control) {
+    if (zoomPercent() == kZoomSteps.front()) {
+        return points;
+    }
+    const double dpi = control->logicalDpiY();
+    const double pixels = std::floor(points * dpi / kPointsPerInch * zoomFactor() + 1e-9);
+    return pixels * kPointsPerInch / dpi;
+}
 
 struct Substitute {
     const char* family;
@@ -70,7 +85,7 @@ QFont makeFont(const FontSpec& spec) {
 void setDesignFont(QWidget* control, const FontSpec& spec) {
     control->setProperty(kDesignPointsProperty, spec.points);
     QFont font = makeFont(spec);
-    font.setPointSizeF(spec.points * zoomFactor());
+    font.setPointSizeF(zoomedPoints(spec.points, control));
     control->setFont(font);
 }
 
@@ -80,7 +95,7 @@ void applyDesignFont(QWidget* control) {
         return;
     }
     QFont font = control->font();
-    font.setPointSizeF(points.toDouble() * zoomFactor());
+    font.setPointSizeF(zoomedPoints(points.toDouble(), control));
     control->setFont(font);
 }
 

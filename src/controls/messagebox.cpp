@@ -2,6 +2,7 @@
 #include "controls/messagebox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
 
@@ -20,13 +21,23 @@ void zoomBox(QMessageBox& box) {
     QFont font = box.font();
     font.setPointSizeF(font.pointSizeF() * zoomFactor());
     box.setFont(font);
+    // A box wraps its text beyond a width fixed in pixels, which a zoomed text reaches soon: a
+    // text that fits on one line at 100 % keeps to one line.
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setMinimumWidth(QFontMetrics(font).horizontalAdvance(box.text()) + 1);
+    }
     if (box.icon() != QMessageBox::NoIcon) {
         const QStyle::StandardPixmap standard =
             box.icon() == QMessageBox::Critical   ? QStyle::SP_MessageBoxCritical
             : box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
                                                   : QStyle::SP_MessageBoxInformation;
-        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-        box.setIconPixmap(box.style()->standardIcon(standard, nullptr, &box).pixmap(zoomed(size)));
+        const int size =
+            zoomed(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box));
+        // The style may have no picture of that size: the nearest one is scaled to it.
+        const QPixmap icon = box.style()->standardIcon(standard, nullptr, &box).pixmap(size);
+        box.setIconPixmap(icon.width() >= size ? icon
+                                               : icon.scaled(size, size, Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation));
     }
 }
 

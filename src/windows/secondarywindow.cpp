@@ -46,8 +46,7 @@ SecondaryWindow::SecondaryWindow(QWidget* mainWindow, const WindowFrame& frame)
     // Wayland the compositor places every window itself, so there it cannot hold: the windows
     // open where the compositor puts them, over the main window they belong to.
     move(controls::twipsToPixels(frame.left, this), controls::twipsToPixels(frame.top, this));
-    setFixedSize(controls::twipsToPixels(frame.width, this),
-                 controls::twipsToPixels(frame.height, this));
+    controls::setTwipsFixedSize(this, frame.width, frame.height);
 
     // Escape closes a window that has a close box, as the close box does. The exit window has
     // none: there Escape is the key of staying (see Frm_Exit).

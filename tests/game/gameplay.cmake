@@ -28,6 +28,13 @@ vantry_game_test(tst_betbanner)
 vantry_game_test(tst_quickpick)
 vantry_game_test(tst_trashcard)
 vantry_game_test(tst_playercommands)
+# On a screen of 1920 x 1080, where the game fits up to 200 %; and the geometry at 150 % once more
+# at a device pixel ratio of 2.
+set(screen1080 "QT_QPA_PLATFORM=offscreen:configfile=${here}/screen1080.json")
+vantry_game_test(tst_zoom)
+set_property(TEST tst_zoom APPEND PROPERTY ENVIRONMENT ${screen1080})
+vantry_add_test_run(tst_zoom_hidpi COMMAND tst_zoom "everyControlScales:150 %" LABELS game
+  ENVIRONMENT ${screen1080} QT_SCALE_FACTOR=2)
 
 # The soak run: whole games headless through the real window, every game checked. CTest runs a
 # short one (shorter still under the sanitizers, which are there for memory faults, not figures)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "activewindow.h"
 #include "candidates.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
@@ -19,18 +20,11 @@
 #include "windows/secondarywindows.h"
 
 using testsupport::KenoWindow;
+using testsupport::showActive;
 
 namespace {
 
 const QString kMaximumText = QStringLiteral("You Have Reached the Maximum Amount of Numbers");
-
-// Shows the window and makes it the active one, so that it has a focus widget and takes keys.
-bool showActive(QWidget* window) {
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
