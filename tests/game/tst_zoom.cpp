@@ -2,6 +2,7 @@
 // with the zoom, text that fits its control at every step, the keys, and the zoom kept for the
 // next run. Run on an offscreen screen of 1920 x 1080, where the game fits up to 200 %; built
 // also at a device pixel ratio of 2.
+#include <QAccessible>
 #include <QPushButton>
 #include <QtTest>
 #include <cmath>
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void stepsUpAndDown();
     void everyControlScales_data();
     void everyControlScales();
+    void screenReaderSeesTheSameControls();
     void textFitsAtEveryStep_data();
     void textFitsAtEveryStep();
     void keysZoomAndKeepTheZoom();
@@ -184,6 +186,50 @@ void TstZoom::everyControlScales() {
                                         .arg(expected.y())
                                         .arg(expected.width())
                                         .arg(expected.height())));
+    }
+}
+
+// A screen reader finds the same controls under the same names at 200 %, each where it is drawn.
+void TstZoom::screenReaderSeesTheSameControls() {
+    GameTable w;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&*w));
+    const auto read = [&w] {
+        QStringList seen;
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(control);
+            if (item != nullptr && !item->state().invisible) {
+                // Screen positions, from the window's client area.
+                const QRect at = item->rect().translated(-w->mapToGlobal(QPoint()));
+                seen << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                            .arg(item->text(QAccessible::Name))
+                            .arg(item->role())
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(at.width())
+                            .arg(at.height());
+            }
+        }
+        return seen;
+    };
+    const QStringList at100 = read();
+    controls::setZoom(200);
+    const QStringList at200 = read();
+    QCOMPARE(at200.size(), at100.size());
+    for (int i = 0; i < at100.size(); ++i) {
+        const QStringList before = at100[i].split(QLatin1Char(' '));
+        const QStringList after = at200[i].split(QLatin1Char(' '));
+        QCOMPARE(after.mid(0, after.size() - 2), before.mid(0, before.size() - 2));
+        const auto numbers = [](const QString& pair, QChar separator) {
+            return QPoint(pair.section(separator, 0, 0).toInt(),
+                          pair.section(separator, 1).toInt());
+        };
+        const QPoint place = numbers(after[after.size() - 2], QLatin1Char(','));
+        const QPoint expected = numbers(before[before.size() - 2], QLatin1Char(',')) * 2;
+        QVERIFY2((place - expected).manhattanLength() <= 2, qPrintable(at200[i]));
+        const QPoint size = numbers(after.last(), QLatin1Char('x'));
+        QVERIFY2((size - numbers(before.last(), QLatin1Char('x')) * 2).manhattanLength() <= 2,
+                 qPrintable(at200[i]));
     }
 }
 
