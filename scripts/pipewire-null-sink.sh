@@ -86,18 +86,25 @@ libcamera_monitor.enabled = false
 EOF
   echo 'bluez_monitor.enabled = false' >"$config/wireplumber/bluetooth.lua.d/51-vantry-null-sink.lua"
 
-  # Every daemon gets this environment and nothing else (env -i): no PIPEWIRE_*, PULSE_* or
-  # DISPLAY of the caller's desktop can lead it elsewhere, and with no JOURNAL_STREAM PipeWire
-  # logs to its standard error, the log file, not to systemd's journal. Both PipeWire and
-  # pipewire-pulse place their sockets in the runtime directory (PIPEWIRE_RUNTIME_DIR first, then
-  # XDG_RUNTIME_DIR; pipewire-pulse in its pulse/ folder). Running as root needs nothing more: as
-  # root the real-time module raises the data threads' priority itself, where a user's daemon asks
-  # RTKit on the system bus, and without RTKit goes on at normal priority, which is as good here.
-  # The session bus is no choice: WirePlumber quits at once without one, and then nothing links
-  # the streams or makes the sink the default.
+  # Every daemon gets this environment and nothing else (env -i), so that no PIPEWIRE_*, PULSE_*,
+  # DISPLAY or bus address of the caller's desktop leads it elsewhere:
+  # - PipeWire and pipewire-pulse place their sockets in the runtime directory (PIPEWIRE_RUNTIME_DIR
+  #   first, then XDG_RUNTIME_DIR; pipewire-pulse in its pulse/ folder);
+  # - the configuration comes from XDG_CONFIG_HOME above, WirePlumber's saved state goes to
+  #   XDG_STATE_HOME, not to the user's;
+  # - the session bus is no choice: WirePlumber quits at once without one, and then nothing links
+  #   the streams or makes the sink the default; PipeWire's portal module looks for its portal
+  #   there too, and finds none;
+  # - PIPEWIRE_LOG_SYSTEMD=false: PipeWire would otherwise log to systemd's journal wherever one
+  #   runs, not to the log files here;
+  # - DISABLE_RTKIT=1: the real-time module raises the daemons' data threads itself where the
+  #   limits allow it, as they do for root, and would otherwise ask RTKit on the system bus; a
+  #   user's graph runs at normal priority instead, which does for a test.
+  # Running as root needs nothing else: PipeWire and WirePlumber run for root as for any user
+  # once they have a runtime directory and a session bus, and logind is never asked.
   local daemon_env=(env -i "PATH=$PATH" "HOME=$dir/home" "XDG_RUNTIME_DIR=$runtime"
     "PIPEWIRE_RUNTIME_DIR=$runtime" "XDG_CONFIG_HOME=$config" "XDG_STATE_HOME=$dir/state"
-    "DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/bus")
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/bus" PIPEWIRE_LOG_SYSTEMD=false DISABLE_RTKIT=1)
   # launch NAME COMMAND...: each daemon is capped at ten minutes, in case whoever started it dies
   # before stopping it.
   launch() {

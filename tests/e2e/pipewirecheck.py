@@ -4,7 +4,8 @@
   pipewirecheck.py sounds RECORDING.wav SOUNDS_DIR
       Finds the sounds in a recording of the sink's monitor and holds them against the game's
       sound files: twenty ball sounds, each heard as long as Balldrop.wav, then at most one win
-      sound, as long as change.wav or chunk.wav. Prints what was heard and the pace of the balls.
+      sound, as long as change.wav or chunk.wav, and all of them together as long as those files.
+      Prints what was heard, the sounds that came broken up, and the pace of the balls.
   pipewirecheck.py mixer DUMP.json PROGRAM ROUTE
       Finds the game's sound streams in the output of `pw-dump --monitor` (the clients whose
       process is PROGRAM and their playback nodes) and checks the properties a mixer shows, and
@@ -25,11 +26,12 @@ WINDOW = 0.005
 # A sound is where the envelope reaches this far below the loudest sample (36 dB): measured alike
 # in the files and the recording, whatever gain the mixer applied between them.
 THRESHOLD = 10 ** (-36 / 20)
-# Silence shorter than this inside a sound is a dropout: a busy machine may starve the server for
-# a few milliseconds, which delays the rest of the sound without losing it. Such gaps are left out
-# of the time heard. Two sounds are further apart: every sound but the last is a ball's, and
-# Balldrop.wav ends in 35 ms of quiet.
-DROPOUT = 0.025
+# The recording falls into pieces of sound where it is quiet for this long: between two sounds,
+# as every sound but the last is a ball's and Balldrop.wav ends in 35 ms of quiet, but also inside
+# a sound that came late in parts. A busy machine may starve the sound server or the program,
+# which delays the rest of a sound without losing it; so pieces are put together into the
+# game's sounds by the time heard, and the gaps between them are not counted.
+GAP = 0.025
 
 # What the mixer lists for the game's sound, as src/sound/mixeridentity.h names it, in PipeWire's
 # words (pipewire-pulse turns PulseAudio's icon_name and "game" into these).
@@ -65,16 +67,16 @@ def envelope(path):
     return levels, max(levels, default=0.0), len(samples) / rate
 
 
-def find_sounds(levels, peak):
-    """The sounds as (start, end, heard) in seconds: runs of windows above the threshold, joined
-    over dropouts, which count as not heard."""
+def find_pieces(levels, peak):
+    """The pieces of sound as (start, end, heard) in seconds: runs of windows above the
+    threshold, joined over shorter gaps, which count as not heard."""
     threshold = peak * THRESHOLD
     sounds = []
     last = None
     for i, level in enumerate(levels):
         if level < threshold:
             continue
-        if last is None or (i - last - 1) * WINDOW >= DROPOUT:
+        if last is None or (i - last - 1) * WINDOW >= GAP:
             sounds.append([i, i, 0])
         sounds[-1][1] = i
         sounds[-1][2] += 1
@@ -84,54 +86,78 @@ def find_sounds(levels, peak):
 
 def file_sound(sounds_dir, name):
     levels, peak, length = envelope(os.path.join(sounds_dir, name))
-    found = find_sounds(levels, peak)
+    found = find_pieces(levels, peak)
     if len(found) != 1:
         fail(f"{name} in {sounds_dir} holds {len(found)} sounds, not one")
     return found[0][2], length
 
 
 def close_to(heard, expected):
-    # 30 ms, or 5 % of a long sound: the envelope's windows move either end by up to 5 ms, and
-    # under load a server may lose a few milliseconds on its own; a sound cut short or played
-    # twice is off by far more.
-    return abs(heard - expected) <= max(0.030, 0.05 * expected)
+    # 40 ms, or 10 % of a long sound: the envelope's windows move either end of each piece by up to
+    # 5 ms, and under load a server may lose a few milliseconds on its own; a ball cut short by a
+    # quarter, a win sound cut by a tenth, a sound missing or played twice are off by more.
+    return abs(heard - expected) <= max(0.040, 0.10 * expected)
+
+
+def gather(pieces, expected):
+    """The pieces at the front that make one sound heard `expected` seconds long: each next
+    piece is taken while it brings the time heard closer to that."""
+    heard = pieces[0][2]
+    count = 1
+    while count < len(pieces) and abs(heard + pieces[count][2] - expected) < abs(heard - expected):
+        heard += pieces[count][2]
+        count += 1
+    return count, heard
 
 
 def check_sounds(recording, sounds_dir):
     ball, ball_length = file_sound(sounds_dir, "Balldrop.wav")
-    wins = {name: file_sound(sounds_dir, name) for name in ("change.wav", "chunk.wav")}
+    wins = {name: file_sound(sounds_dir, name)[0] for name in ("change.wav", "chunk.wav")}
     levels, peak, _ = envelope(recording)
     if peak < 0.05:
         fail(f"the sink received nothing louder than {peak:.4f} of full scale: no sound arrived")
-    heard = find_sounds(levels, peak)
+    pieces = find_pieces(levels, peak)
     listing = "\n".join(f"  {start:7.3f} s to {end:7.3f} s, heard {length:.3f} s"
-                        for start, end, length in heard)
-    if len(heard) not in (20, 21):
-        fail(f"the sink received {len(heard)} sounds, not the twenty balls' and at most a win's:\n"
-             f"{listing}")
-    for number, (start, _, length) in enumerate(heard[:20], 1):
-        if not close_to(length, ball):
-            fail(f"ball {number}'s sound at {start:.3f} s was heard {length:.3f} s, "
+                        for start, end, length in pieces)
+
+    # The sounds as (name, start, end, heard, pieces): the balls', then whatever is left.
+    sounds = []
+    for number in range(1, 21):
+        if not pieces:
+            fail(f"the sink received {len(sounds)} sounds, not the twenty balls':\n{listing}")
+        count, heard = gather(pieces, ball)
+        if not close_to(heard, ball):
+            fail(f"ball {number}'s sound at {pieces[0][0]:.3f} s was heard {heard:.3f} s, "
                  f"Balldrop.wav sounds {ball:.3f} s:\n{listing}")
+        sounds.append((f"ball {number}", pieces[0][0], pieces[count - 1][1], heard, count))
+        pieces = pieces[count:]
     expected = 20 * ball
     win = "no win sound"
-    if len(heard) == 21:
-        start, _, length = heard[20]
-        matching = [name for name, (sounding, _) in wins.items() if close_to(length, sounding)]
+    if pieces:
+        heard = sum(length for _, _, length in pieces)
+        matching = [name for name, sounding in wins.items() if close_to(heard, sounding)]
         if not matching:
-            fail(f"the sound after the balls, at {start:.3f} s, was heard {length:.3f} s, "
-                 + ", ".join(f"{name} sounds {sounding:.3f} s"
-                             for name, (sounding, _) in wins.items()) + f":\n{listing}")
-        expected += wins[matching[0]][0]
+            fail(f"the sound after the balls, at {pieces[0][0]:.3f} s, was heard {heard:.3f} s, "
+                 + ", ".join(f"{name} sounds {sounding:.3f} s" for name, sounding in wins.items())
+                 + f":\n{listing}")
+        sounds.append((matching[0], pieces[0][0], pieces[-1][1], heard, len(pieces)))
+        expected += wins[matching[0]]
         win = f"the win sound {matching[0]}"
-    total = sum(length for _, _, length in heard)
-    starts = [start for start, _, _ in heard[:20]]
-    steps = [b - a for a, b in zip(starts, starts[1:])]
-    print(f"pipewirecheck: {len(heard)} sounds received: twenty balls and {win}; "
+
+    # All together, which shows a little lost from every sound.
+    total = sum(sound[3] for sound in sounds)
+    if not -0.03 <= total / expected - 1 <= 0.05:
+        fail(f"{total:.3f} s of sound heard, the files sound {expected:.3f} s:\n{listing}")
+    print(f"pipewirecheck: {len(sounds)} sounds received: twenty balls and {win}; "
           f"{total:.3f} s of sound heard, the files sound {expected:.3f} s")
+    broken = [f"{name} in {count} pieces over {end - start:.3f} s"
+              for name, start, end, _, count in sounds if count > 1]
+    print("pipewirecheck: sounds that came broken up: " + ("; ".join(broken) or "none"))
+    starts = [sound[1] for sound in sounds[:20]]
+    steps = [b - a for a, b in zip(starts, starts[1:])]
     print(f"pipewirecheck: a ball every {statistics.median(steps):.3f} s (median; "
           f"{min(steps):.3f} to {max(steps):.3f} s), Balldrop.wav lasts {ball_length:.3f} s; "
-          f"first ball to last sound's end {heard[-1][1] - heard[0][0]:.3f} s")
+          f"first ball to last sound's end {sounds[-1][2] - sounds[0][1]:.3f} s")
 
 
 def dump_objects(path):
