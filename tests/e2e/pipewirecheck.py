@@ -144,9 +144,10 @@ def check_sounds(recording, sounds_dir):
         expected += wins[matching[0]]
         win = f"the win sound {matching[0]}"
 
-    # All together, which shows a little lost from every sound.
+    # All together, which shows a little lost from every sound. A sound that came in many small
+    # pieces counts a little more, as the envelope's windows widen each piece.
     total = sum(sound[3] for sound in sounds)
-    if not -0.03 <= total / expected - 1 <= 0.05:
+    if not -0.03 <= total / expected - 1 <= 0.10:
         fail(f"{total:.3f} s of sound heard, the files sound {expected:.3f} s:\n{listing}")
     print(f"pipewirecheck: {len(sounds)} sounds received: twenty balls and {win}; "
           f"{total:.3f} s of sound heard, the files sound {expected:.3f} s")
