@@ -80,6 +80,9 @@ fail() {
 # --- the graph ----------------------------------------------------------------------------------
 started=$SECONDS
 environment=$("$graph_script" start "$graph") || fail "the PipeWire graph did not come up (see above)"
+# The names in the mixer and the sink are the program's own choice here: a caller's PIPEWIRE_PROPS
+# would win over the names the program sets, PIPEWIRE_NODE and PULSE_SINK would send it elsewhere.
+unset PIPEWIRE_PROPS PIPEWIRE_NODE PULSE_SINK
 # Where the clients find the graph: the program, pw-dump, parecord.
 while IFS= read -r line; do
   # shellcheck disable=SC2163 # each line is NAME=VALUE
