@@ -28,7 +28,7 @@ WINDOW = 0.005
 THRESHOLD = 10 ** (-36 / 20)
 # The recording falls into pieces of sound where it is quiet for this long: between two sounds,
 # as every sound but the last is a ball's and Balldrop.wav ends in 35 ms of quiet, but also inside
-# a sound that came late in parts. A busy machine may starve the sound server or the program,
+# a sound that came late in pieces. A busy machine may starve the sound server or the program,
 # which delays the rest of a sound without losing it; so pieces are put together into the
 # game's sounds by the time heard, and the gaps between them are not counted.
 GAP = 0.025
