@@ -5,12 +5,25 @@
 # the program found the sounds that came with it. Run it through scripts/xvfb-session.sh, which
 # ends whatever is left running.
 #
-# usage: playgame.sh VANTRY_BINARY FAILURE_SCREENSHOT
-# The screen is saved to FAILURE_SCREENSHOT when a check fails.
+# usage: playgame.sh [--sound-driver DRIVER] [--linger SECONDS] VANTRY_BINARY FAILURE_SCREENSHOT
+# The screen is saved to FAILURE_SCREENSHOT when a check fails. The sounds go to SDL's audio driver
+# DRIVER (dummy unless given, which plays them to no device); the program keeps running SECONDS
+# after the last ball (1.5 unless given) before the last look for message boxes and its end, so that
+# a test recording the sounds can give the win's sound time to be heard whole.
 set -uo pipefail
 
+usage="usage: $0 [--sound-driver DRIVER] [--linger SECONDS] VANTRY_BINARY FAILURE_SCREENSHOT"
+sound_driver=dummy
+linger=1.5
+while (($#)); do
+  case $1 in
+    --sound-driver) sound_driver=${2:?$usage}; shift 2 ;;
+    --linger) linger=${2:?$usage}; shift 2 ;;
+    *) break ;;
+  esac
+done
 if (($# != 2)); then
-  echo "usage: $0 VANTRY_BINARY FAILURE_SCREENSHOT" >&2
+  echo "$usage" >&2
   exit 2
 fi
 vantry=$1
@@ -38,7 +51,7 @@ fail() {
 mkdir -p "$scratch/home" "$scratch/system"
 mkdir -m 700 "$scratch/runtime"
 export XDG_DATA_HOME=$scratch/home XDG_DATA_DIRS=$scratch/system XDG_RUNTIME_DIR=$scratch/runtime
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=$sound_driver
 
 "$vantry" &
 pid=$!
@@ -112,14 +125,14 @@ all_dropped() {
 dropped=
 for _ in $(seq 60); do
   boxes=$(boxes_shown)
-  [[ -z $boxes ]] || fail "a message box came up ($boxes): the program did not find its sounds"
+  [[ -z $boxes ]] || fail "a message box came up ($boxes): a sound was missing or could not be played"
   take_shot && all_dropped && { dropped=yes; break; }
   sleep 0.5
 done
 [[ -n $dropped ]] || fail "the twenty balls did not all drop within 30 s"
 
 # The win, if any, is announced with a sound right after the last ball: give it time to come up.
-sleep 1.5
+sleep "$linger"
 boxes=$(boxes_shown)
-[[ -z $boxes ]] || fail "a message box came up after the balls ($boxes): a win sound is missing"
+[[ -z $boxes ]] || fail "a message box came up after the balls ($boxes): the win sound was missing or could not be played"
 echo "playgame: all twenty balls dropped, no sound went missing"

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# End to end on PipeWire, as Debian 12's desktops play sound: a private graph of pipewire,
+# WirePlumber and pipewire-pulse with a null sink (scripts/pipewire-null-sink.sh), and the real
+# program playing one whole game on it twice (tests/install/playgame.sh): through SDL's PulseAudio
+# driver and pipewire-pulse, what SDL picks on such a desktop, and through SDL's own PipeWire
+# driver. Each time no message box may come up (a device that cannot be opened brings up "Wave
+# Error"), every sound must reach the sink whole, as a recording of its monitor shows against the
+# game's sound files, and the graph must show the game's stream as a mixer lists it: "Vantry" with
+# the game's icon, playing "Game sound effects" in the role of a game.
+#
+# usage: pipewire.sh VANTRY_BINARY SOUNDS_DIR KEEP_DIR
+# Run it through scripts/xvfb-session.sh. SOUNDS_DIR holds the sound files the program plays. When
+# a check fails, the recordings, the graph's dumps, the daemons' logs and a screenshot are kept in
+# KEEP_DIR.
+set -uo pipefail
+
+if (($# != 3)); then
+  echo "usage: $0 VANTRY_BINARY SOUNDS_DIR KEEP_DIR" >&2
+  exit 2
+fi
+vantry=$1
+sounds=$2
+keep=$3
+[[ -n ${DISPLAY:-} ]] || { echo "pipewire: no DISPLAY; run it through scripts/xvfb-session.sh" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+graph_script=$here/../../scripts/pipewire-null-sink.sh
+playgame=$here/../install/playgame.sh
+check=$here/pipewirecheck.py
+for tool in pipewire wireplumber pipewire-pulse dbus-daemon pw-cli pw-dump pactl parecord python3 \
+  xdotool; do
+  command -v "$tool" >/dev/null || { echo "pipewire: $tool is missing (run scripts/setup.sh)" >&2; exit 70; }
+done
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantry-pipewire.XXXXXX")
+graph=$scratch/graph
+recorder_pid=
+dump_pid=
+failed=
+
+# stop PID: ends one process of ours with SIGINT, on which the recorder and pw-dump write out what
+# they hold, and kills it after five seconds.
+stop() {
+  [[ -n $1 ]] && kill -0 "$1" 2>/dev/null || return 0
+  kill -INT "$1" 2>/dev/null
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  return 0
+}
+cleanup() {
+  stop "$recorder_pid"
+  stop "$dump_pid"
+  "$graph_script" stop "$graph"
+  if [[ -n $failed ]]; then
+    mkdir -p "$keep"
+    cp "$scratch"/*.wav "$scratch"/*.json "$scratch"/*.log "$scratch"/*.png "$graph"/*.log "$keep"/ \
+      2>/dev/null
+    echo "pipewire: the recordings, dumps, logs and screenshot are kept in $keep" >&2
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+# Ended from outside, such as by xvfb-session.sh at its time limit: keep what there is too.
+ended() {
+  failed=yes
+  echo "pipewire: FAIL: ended by a signal before the checks were done" >&2
+  exit "$1"
+}
+trap 'ended 130' INT
+trap 'ended 143' TERM HUP
+fail() {
+  failed=yes
+  echo "pipewire: FAIL: $*" >&2
+  exit 1
+}
+
+# --- the graph ----------------------------------------------------------------------------------
+started=$SECONDS
+environment=$("$graph_script" start "$graph") || fail "the PipeWire graph did not come up (see above)"
+# The names in the mixer and the sink are the program's own choice here: a caller's PIPEWIRE_PROPS
+# would win over the names the program sets, PIPEWIRE_NODE and PULSE_SINK would send it elsewhere.
+unset PIPEWIRE_PROPS PIPEWIRE_NODE PULSE_SINK
+# Where the clients find the graph: the program, pw-dump, parecord.
+while IFS= read -r line; do
+  # shellcheck disable=SC2163 # each line is NAME=VALUE
+  export "$line"
+done <<<"$environment"
+echo "pipewire: pipewire, WirePlumber and pipewire-pulse up in $((SECONDS - started)) s, null sink vantry_null the default"
+
+# --- one game on each route ---------------------------------------------------------------------
+# play ROUTE: one game with SDL's audio driver ROUTE, recorded at the sink and watched in the graph.
+play() {
+  local route=$1 recording=$scratch/$1.wav dump=$scratch/$1.json
+  # Every object that comes and goes in the graph meanwhile, with its properties.
+  pw-dump --monitor --no-colors >"$dump" 2>"$scratch/$route-pw-dump.log" &
+  dump_pid=$!
+  # The sink's monitor, as one channel of 16 bits, through pipewire-pulse, which holds what the
+  # recorder has not read yet. pw-record writes its file from the graph's real-time thread, and on
+  # a busy machine a slow write there lost tens of milliseconds of a recording now and then.
+  parecord --device=vantry_null.monitor --file-format=wav --format=s16le --rate=48000 --channels=1 \
+    --latency-msec=50 "$recording" 2>"$scratch/$route-parecord.log" &
+  recorder_pid=$!
+  # Recording once a fifth of a second has come in after the file's header.
+  local deadline=$((SECONDS + 20))
+  until (($(stat -c %s "$recording" 2>/dev/null || echo 0) > 44 + 19200)); do
+    kill -0 "$recorder_pid" 2>/dev/null ||
+      fail "parecord ended: $(tail -n 3 "$scratch/$route-parecord.log")"
+    ((SECONDS < deadline)) || fail "parecord received nothing from the sink's monitor in 20 s"
+    sleep 0.1
+  done
+
+  # Four seconds after the last ball, for the win's sound (1.3 s at most) to be heard whole and
+  # the device to close by itself after its second of silence, before the program is ended.
+  echo "pipewire: a game with SDL_AUDIODRIVER=$route"
+  "$playgame" --sound-driver "$route" --linger 4 "$vantry" "$scratch/$route-failure.png" ||
+    fail "the game with SDL_AUDIODRIVER=$route (see above)"
+  stop "$recorder_pid"
+  recorder_pid=
+  stop "$dump_pid"
+  dump_pid=
+
+  python3 "$check" sounds "$recording" "$sounds" ||
+    fail "the game's sounds with SDL_AUDIODRIVER=$route did not all reach the sink whole"
+  python3 "$check" mixer "$dump" "$(basename "$vantry")" "$route" ||
+    fail "the game's stream with SDL_AUDIODRIVER=$route is not shown as it should be"
+}
+
+play pulseaudio
+play pipewire
+echo "pipewire: both routes played every sound, named as a mixer should list them, in $((SECONDS - started)) s"
