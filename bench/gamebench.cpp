@@ -82,6 +82,7 @@ struct Figures {
     double sound = 0;  // seconds of sound played, all games
     int sounds = 0;
     std::vector<double> gameRatios;  // by card, the median of the rounds
+    std::vector<double> ballPaces;   // every game's: ball to ball / the ball sound's length
     std::vector<double> cpuShares;   // every game's
     double idleAfterStart = 0;
     double idleAfterGames = 0;
@@ -90,7 +91,20 @@ struct Figures {
 
 // The game as the program builds it, with SDL on the driver set in SDL_AUDIODRIVER and a meter
 // between the sound module and the device.
-Figures playGames() {
+// A game's ball to ball time against the ball sound: from the first ball sound's start to the
+// twentieth's, over nineteen ball sounds.
+double ballPace(const bench::MeteredWaveOut& meter) {
+    const auto& at = meter.writeTimes();
+    if (at.size() < 20) {
+        return 0;
+    }
+    const std::chrono::duration<double> span = at[19] - at[0];
+    return span.count() / 19 / std::chrono::duration<double>(meter.lengths()[0]).count();
+}
+
+// The games, on SDL's driver as the environment chooses it; `idle` also measures the processor
+// while the game waits, after start-up and after the games.
+Figures playGames(bool idle) {
     Figures figures;
     controls::MessageRecorder messages;
     sound::SdlWaveOut device;
@@ -102,7 +116,9 @@ Figures playGames() {
     sound::WaveSound& sound = program.sound();
     program.show();
     runEventLoop(kSettleMs);
-    figures.idleAfterStart = idleShare(kIdleMs);
+    if (idle) {
+        figures.idleAfterStart = idleShare(kIdleMs);
+    }
 
     const double first = bench::monotonicSeconds();
     if (sound.LoadWave("c:\\windows\\Balldrop.wav")) {
@@ -131,15 +147,37 @@ Figures playGames() {
             figures.sound += played;
             figures.sounds += meter.sounds();
             figures.cpuShares.push_back(gameCpu / gameWall);
+            figures.ballPaces.push_back(ballPace(meter));
             ratios[c].push_back(gameWall / played);
         }
     }
     for (const std::vector<double>& card : ratios) {
         figures.gameRatios.push_back(bench::median(card));
     }
-    figures.idleAfterGames = idleShare(kIdleMs);
+    if (idle) {
+        figures.idleAfterGames = idleShare(kIdleMs);
+    }
     figures.messages = static_cast<int>(messages.messages().size());
     return figures;
+}
+
+// The ball to ball pace (the median of the games) and the first sound of the run, for the
+// figure `id` ("5b" gives "5b-pace" and "5b-first").
+void printPaceRows(const char* id, const char* where, const Figures& figures, double paceGoal) {
+    const double pace = bench::median(figures.ballPaces);
+    bench::printRow({format("%s-pace", id),
+                     format("ball to ball / the ball sound (median of %zu games), %s",
+                            figures.ballPaces.size(), where),
+                     format("%.1f ms", pace * figures.firstSoundLengthMs),
+                     format("%.1f ms of sound", figures.firstSoundLengthMs), format("%.3fx", pace),
+                     format("<= %.2fx", paceGoal), pace <= paceGoal});
+    constexpr double kFirstGoalMs = 300;
+    bench::printRow({format("%s-first", id),
+                     format("the first sound of the run, device open included, %s", where),
+                     format("%.0f ms", figures.firstSoundMs),
+                     format("%.0f ms of sound", figures.firstSoundLengthMs),
+                     format("%.2fx", figures.firstSoundMs / figures.firstSoundLengthMs),
+                     format("<= %.0f ms", kFirstGoalMs), figures.firstSoundMs <= kFirstGoalMs});
 }
 
 std::string ratios(const Figures& figures) {
@@ -156,11 +194,39 @@ void printSoundRows(const char* id, const char* where, const Figures& figures, d
                      format("%.2f s wall", figures.wall),
                      format("%.2f s of sound (%d sounds)", figures.sound, figures.sounds),
                      format("%.3fx", ratio), format("<= %.2fx", goal), ratio <= goal});
+    printPaceRows(id, where, figures, goal);
     bench::printNote(
         format("5 (%s): per game, median of %d: %s; the first sound, device open included: "
                "%.0f ms for %.0f ms of sound; message boxes: %d",
                where, kRounds, ratios(figures).c_str(), figures.firstSoundMs,
                figures.firstSoundLengthMs, figures.messages));
+}
+
+// The games on a private PipeWire graph, as Debian 12's desktops play sound: through its
+// PulseAudio server, which SDL picks there, and through SDL's own PipeWire driver.
+void playOnPipeWire(const QString& dir) {
+    const QString graph = dir + QStringLiteral("/pipewire");
+    QProcess start;
+    start.start(QStringLiteral(VANTRY_PIPEWIRE_SCRIPT), {QStringLiteral("start"), graph});
+    if (!start.waitForFinished(60000) || start.exitCode() != 0) {
+        for (const char* id : {"5c", "5d"}) {
+            bench::printRow(
+                {id, "ball to ball, PipeWire", "no PipeWire", "-", "-", "<= 1.05x", std::nullopt});
+        }
+        return;
+    }
+    // NAME=VALUE lines that lead a client to the graph.
+    for (const QByteArray& line : start.readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0) {
+            qputenv(line.left(equals).constData(), line.mid(equals + 1));
+        }
+    }
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    printPaceRows("5c", "PipeWire, through pipewire-pulse", playGames(false), 1.05);
+    qputenv("SDL_AUDIODRIVER", "pipewire");
+    printPaceRows("5d", "PipeWire, SDL's PipeWire driver", playGames(false), 1.05);
+    QProcess::execute(QStringLiteral(VANTRY_PIPEWIRE_SCRIPT), {QStringLiteral("stop"), graph});
 }
 
 }  // namespace
@@ -172,7 +238,7 @@ int main(int argc, char** argv) {
     bench::useOwnSounds(dir);
 
     qputenv("SDL_AUDIODRIVER", "dummy");
-    const Figures dummy = playGames();
+    const Figures dummy = playGames(true);
     const double share = bench::median(dummy.cpuShares);
     bench::printRow(
         {"3",
@@ -212,7 +278,7 @@ int main(int argc, char** argv) {
     }
     qputenv("PULSE_SERVER", start.readAllStandardOutput().trimmed());
     qputenv("SDL_AUDIODRIVER", "pulseaudio");
-    const Figures pulse = playGames();
+    const Figures pulse = playGames(true);
     printSoundRows("5b", "PulseAudio null sink", pulse, 1.10);
     bench::printRow(
         {"3b",
@@ -225,5 +291,8 @@ int main(int argc, char** argv) {
                      format("%.3f %%", 100 * pulse.idleAfterGames), "<= 0.5 %",
                      pulse.idleAfterGames <= 0.005});
     QProcess::execute(QStringLiteral(VANTRY_PULSE_SCRIPT), {QStringLiteral("stop"), dir.path()});
+    qunsetenv("PULSE_SERVER");
+
+    playOnPipeWire(dir.path());
     return 0;
 }

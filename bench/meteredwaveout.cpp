@@ -1,4 +1,4 @@
-// MeteredWaveOut: forwarding, with the length of every buffer that was written successfully.
+// MeteredWaveOut: forwarding, with the length and the time of every buffer written successfully.
 #include "meteredwaveout.h"
 
 namespace bench {
@@ -8,6 +8,8 @@ using sound::MmResult;
 void MeteredWaveOut::restart() {
     played_ = std::chrono::nanoseconds(0);
     sounds_ = 0;
+    writeTimes_.clear();
+    lengths_.clear();
 }
 
 MmResult MeteredWaveOut::open(sound::HWaveOut& handle, const sound::PcmWaveFormat& format,
@@ -17,10 +19,14 @@ MmResult MeteredWaveOut::open(sound::HWaveOut& handle, const sound::PcmWaveForma
 }
 
 MmResult MeteredWaveOut::write(sound::HWaveOut handle, sound::WaveHdr& header) {
+    const auto at = std::chrono::steady_clock::now();
     const MmResult result = ForwardingWaveOut::write(handle, header);
     if (result == MmResult::NoError) {
-        played_ += sound::playingTime(format_, header.dwBufferLength);
+        const std::chrono::nanoseconds length = sound::playingTime(format_, header.dwBufferLength);
+        played_ += length;
         ++sounds_;
+        writeTimes_.push_back(at);
+        lengths_.push_back(length);
     }
     return result;
 }

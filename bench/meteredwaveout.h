@@ -1,7 +1,9 @@
-// MeteredWaveOut: passes every call on to a real wave device and adds up the sounds it played.
+// MeteredWaveOut: passes every call on to a real wave device and adds up the sounds it played, and
+// when it was given each.
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "forwardingwaveout.h"
 
@@ -14,6 +16,11 @@ public:
     // The summed length of the buffers written since the last restart, and their count.
     std::chrono::nanoseconds played() const { return played_; }
     int sounds() const { return sounds_; }
+    // When each of them was written, and the length of each.
+    const std::vector<std::chrono::steady_clock::time_point>& writeTimes() const {
+        return writeTimes_;
+    }
+    const std::vector<std::chrono::nanoseconds>& lengths() const { return lengths_; }
     void restart();
 
     sound::MmResult open(sound::HWaveOut& handle, const sound::PcmWaveFormat& format,
@@ -24,6 +31,8 @@ private:
     sound::PcmWaveFormat format_;
     std::chrono::nanoseconds played_{0};
     int sounds_ = 0;
+    std::vector<std::chrono::steady_clock::time_point> writeTimes_;
+    std::vector<std::chrono::nanoseconds> lengths_;
 };
 
 }  // namespace bench

@@ -8,24 +8,23 @@
 
 namespace sound {
 
-// A device with a buffer of its own asks for its next buffer once it has taken the one before
-// into it, where that one now plays. So when the call after the one that handed over the last
-// sample comes, the last buffer starts to play, and its samples have been heard once their own
-// duration has passed from that call. A device that only paces itself, such as SDL's dummy and
-// disk drivers, which wait one buffer's time after each call, plays a buffer from the call that
-// hands it over instead. heardAt() gives the moment from then on; fill() reports heard at the
-// first call at or after it, and a device that keeps time between its calls asks heardBy() at the
-// moment itself, so that a sound ends within a frame of its last sample rather than at the next
-// buffer.
+// The samples count as heard once the call that hands over the last of them has come and their
+// own duration has passed since: a device plays what it is handed in the order it is handed, so
+// whatever is handed over after that moment (the next sound) follows the last sample and can only
+// be heard after it, however much the device and its sound server still hold. A device that keeps
+// time between its calls asks heardBy() at that moment itself, so that a sound ends within a frame
+// of its last sample rather than at the next buffer; fill() alone reports heard at the first call
+// at or after it.
+// (Waiting on to the call after, when the device has taken the last buffer into its own, held
+// every sound a buffer longer, and the next one waited for the call after that: a ball took 220
+// ms for 200 ms of sound on PulseAudio and PipeWire.)
 // Only whole frames are played; a partial frame at the end of the data is dropped.
 class BufferFeed {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `playsAtHandOver`: the device plays a buffer from the call that hands it over, not from
-    // the next call.
     void start(const std::uint8_t* data, std::size_t bytes, std::size_t frameBytes,
-               std::uint32_t framesPerSecond, bool playsAtHandOver);
+               std::uint32_t framesPerSecond);
     void stop() { active_ = false; }
     bool active() const { return active_; }
 
@@ -33,8 +32,7 @@ public:
     // true once, when the samples have been heard by `now`; the feed is inactive afterwards.
     bool fill(std::uint8_t* out, std::size_t length, std::uint8_t silence, Clock::time_point now);
 
-    // When the samples will have been heard; known from the call at which the last buffer starts
-    // to play.
+    // When the samples will have been heard; known from the call that hands over the last one.
     std::optional<Clock::time_point> heardAt() const { return heardAt_; }
 
     // True once, when the feed is active and `now` has reached heardAt(); the feed is inactive
@@ -42,15 +40,10 @@ public:
     bool heardBy(Clock::time_point now);
 
 private:
-    // The last buffer starts to play at `now`.
-    void lastBufferPlaysFrom(Clock::time_point now);
-
     const std::uint8_t* data_ = nullptr;
     std::size_t left_ = 0;
     std::size_t frameBytes_ = 0;
     std::uint32_t framesPerSecond_ = 0;
-    bool playsAtHandOver_ = false;
-    std::optional<std::size_t> lastBufferBytes_;  // sample bytes of the call that ended the data
     std::optional<Clock::time_point> heardAt_;
     bool active_ = false;
 };

@@ -26,7 +26,6 @@ std::optional<SdlLibrary> load() {
     if (find(library, "SDL_SetHint", sdl.SetHint) &&
         find(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
         find(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
-        find(library, "SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver) &&
         find(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
         find(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice) &&
         find(library, "SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus) &&

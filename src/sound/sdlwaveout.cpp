@@ -5,7 +5,6 @@
 #include "sound/sdllibrary.h"
 
 #include <exception>
-#include <string_view>
 #include <utility>
 
 namespace sound {
@@ -131,11 +130,6 @@ MmResult SdlWaveOut::startAudio() {
         return MmResult::NoDriver;
     }
     audioStarted_ = true;
-    // SDL's dummy and disk drivers have no buffer of their own: after each call they wait as long
-    // as the buffer lasts, as if it played meanwhile.
-    const char* name = sdl_->GetCurrentAudioDriver();
-    const std::string_view driver = name != nullptr ? name : "";
-    playsAtHandOver_ = driver == "dummy" || driver == "disk";
     return MmResult::NoError;
 }
 
@@ -202,7 +196,7 @@ MmResult SdlWaveOut::write(HWaveOut handle, WaveHdr& header) {
     if (!busy) {
         header.dwFlags = (header.dwFlags & ~WaveHdr::Done) | WaveHdr::InQueue;
         feed_.start(header.lpData, header.dwBufferLength, deviceFormat_.blockAlign(),
-                    deviceFormat_.samplesPerSec(), playsAtHandOver_);
+                    deviceFormat_.samplesPerSec());
         playing_ = &header;
     }
     sdl_->UnlockAudioDevice(device_);

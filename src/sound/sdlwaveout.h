@@ -24,7 +24,9 @@ struct SdlLibrary;
 // after `idleTime` without any sound an alarm thread closes it; the next sound opens it again.
 // open() and close() keep their meaning for the caller: a handle is valid from open() to close(),
 // one at a time. A second alarm sets the done bit at the moment the last sample has been heard (see
-// BufferFeed), between two of SDL's buffers.
+// BufferFeed), between two of SDL's buffers. The next sound is handed to the same device after the
+// last sample of this one, so it is heard after it, and closing the device (after a second of
+// silence, or for a sound of another format) drains what it still holds.
 class SdlWaveOut final : public WaveOut {
 public:
     // A game's sounds follow one another within milliseconds, so one device serves a whole
@@ -75,7 +77,6 @@ private:
     std::unique_ptr<Alarm> heardAlarm_;
     const SdlLibrary* sdl_ = nullptr;  // loaded at the first open, with SDL's audio started
     bool audioStarted_ = false;
-    bool playsAtHandOver_ = false;  // the driver plays a buffer from the call that fills it
     SDL_AudioDeviceID device_ = 0;
     PcmWaveFormat deviceFormat_{};
     std::uint8_t silence_ = 0;

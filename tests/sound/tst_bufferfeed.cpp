@@ -21,38 +21,31 @@ void TstBufferFeed::feed_data() {
     QTest::addColumn<int>("frameBytes");
     QTest::addColumn<int>("bufferBytes");
     QTest::addColumn<int>("playedBytes");
-    QTest::addColumn<bool>("atHandOver");  // the device plays a buffer from the call that fills it
     QTest::addColumn<int>("lastCall");     // the call that hands over the last sample
     QTest::addColumn<int>("lastFrames");   // the frames of samples in it
     QTest::addColumn<int>("heardOnCall");  // the first call at or after the heard moment
 
     // At 1000 frames a second, calls a buffer apart: a buffer of 128 frames lasts 128 ms. The
-    // last buffer plays from the call after it and is heard its own frames later, which the
-    // second call after it has passed.
-    QTest::newRow("ends inside a buffer") << 1000 << 2 << 256 << 1000 << false << 4 << 116 << 6;
-    QTest::newRow("ends with a buffer") << 1024 << 2 << 256 << 1024 << false << 4 << 128 << 6;
-    QTest::newRow("one sample") << 2 << 2 << 256 << 2 << false << 1 << 1 << 3;
-    QTest::newRow("partial last frame dropped")
-        << 1003 << 4 << 256 << 1000 << false << 4 << 58 << 6;
-    // Nothing to play: heard at the call after the first, which hands over no sample.
-    QTest::newRow("less than a frame") << 3 << 4 << 256 << 0 << false << 1 << 0 << 2;
-    QTest::newRow("zero frame size plays nothing") << 100 << 0 << 256 << 0 << false << 1 << 0 << 2;
-    // A device that plays a buffer from the call that fills it hears the last one a call sooner.
-    QTest::newRow("at hand-over, ends inside a buffer")
-        << 1000 << 2 << 256 << 1000 << true << 4 << 116 << 5;
-    QTest::newRow("at hand-over, ends with a buffer")
-        << 1024 << 2 << 256 << 1024 << true << 4 << 128 << 5;
-    QTest::newRow("at hand-over, nothing to play") << 3 << 4 << 256 << 0 << true << 1 << 0 << 1;
+    // last samples are heard their own frames after the call that hands them over, which the
+    // call after it has passed.
+    QTest::newRow("ends inside a buffer") << 1000 << 2 << 256 << 1000 << 4 << 116 << 5;
+    QTest::newRow("ends with a buffer") << 1024 << 2 << 256 << 1024 << 4 << 128 << 5;
+    QTest::newRow("one sample") << 2 << 2 << 256 << 2 << 1 << 1 << 2;
+    QTest::newRow("partial last frame dropped") << 1003 << 4 << 256 << 1000 << 4 << 58 << 5;
+    // Nothing to play: heard at once, at the first call.
+    QTest::newRow("less than a frame") << 3 << 4 << 256 << 0 << 1 << 0 << 1;
+    QTest::newRow("zero frame size plays nothing") << 100 << 0 << 256 << 0 << 1 << 0 << 1;
 }
 
 // Played once with fill() alone, as a device without a clock of its own would, and once with
-// heardBy() asked just before and at the heard moment, as the SDL device's alarm does.
+// heardBy() asked just before and at the heard moment, as the SDL device's alarm does. Never is
+// a feed heard before the call that hands over its last sample, nor before that sample's own
+// time has passed since: whatever is handed over next comes after it.
 void TstBufferFeed::feed() {
     QFETCH(int, bytes);
     QFETCH(int, frameBytes);
     QFETCH(int, bufferBytes);
     QFETCH(int, playedBytes);
-    QFETCH(bool, atHandOver);
     QFETCH(int, lastCall);
     QFETCH(int, lastFrames);
     QFETCH(int, heardOnCall);
@@ -64,12 +57,10 @@ void TstBufferFeed::feed() {
         return BufferFeed::Clock::time_point{} + call * interval;
     };
 
-    const int playsFrom = atHandOver ? lastCall : lastCall + 1;  // the last buffer's first call
     for (const bool askHeardBy : {false, true}) {
         BufferFeed feed;
         feed.start(reinterpret_cast<const std::uint8_t*>(samples.constData()),
-                   static_cast<std::size_t>(bytes), static_cast<std::size_t>(frameBytes), 1000,
-                   atHandOver);
+                   static_cast<std::size_t>(bytes), static_cast<std::size_t>(frameBytes), 1000);
         QByteArray out;
         int heardAt = 0;
         for (int call = 1; call <= heardOnCall + 2; ++call) {
@@ -77,8 +68,8 @@ void TstBufferFeed::feed() {
             const bool heard = feed.fill(reinterpret_cast<std::uint8_t*>(buffer.data()),
                                          buffer.size(), silence, callAt(call));
             out += buffer;
-            QCOMPARE(feed.heardAt().has_value(), call >= playsFrom);
-            if (call == playsFrom) {
+            QCOMPARE(feed.heardAt().has_value(), call >= lastCall);
+            if (call == lastCall) {
                 const auto expected = callAt(call) + std::chrono::milliseconds(lastFrames);
                 QCOMPARE(feed.heardAt()->time_since_epoch(), expected.time_since_epoch());
                 if (askHeardBy && !heard) {
@@ -92,7 +83,7 @@ void TstBufferFeed::feed() {
                 heardAt = call;
             }
         }
-        QCOMPARE(heardAt, askHeardBy ? std::min(playsFrom, heardOnCall) : heardOnCall);
+        QCOMPARE(heardAt, askHeardBy ? lastCall : heardOnCall);
         QVERIFY(!feed.active());
         QVERIFY(!feed.heardBy(callAt(heardOnCall + 10)));
         QCOMPARE(out.left(playedBytes), samples.left(playedBytes));
@@ -105,7 +96,7 @@ void TstBufferFeed::feed() {
 void TstBufferFeed::stoppedFeedStaysSilent() {
     const QByteArray samples = testsupport::pattern(1000);
     BufferFeed feed;
-    feed.start(reinterpret_cast<const std::uint8_t*>(samples.constData()), 1000, 1, 1000, false);
+    feed.start(reinterpret_cast<const std::uint8_t*>(samples.constData()), 1000, 1, 1000);
     std::uint8_t buffer[64];
     const BufferFeed::Clock::time_point start{};
     QVERIFY(!feed.fill(buffer, sizeof buffer, 0, start));
