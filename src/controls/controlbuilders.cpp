@@ -1,10 +1,10 @@
 // The control builders: each creates its control on the parent and applies the spec in full.
 #include "controls/controlbuilders.h"
 
-#include <QIcon>
 #include <QPushButton>
 
 #include "controls/command3d.h"
+#include "controls/designicon.h"
 #include "controls/line.h"
 #include "controls/twips.h"
 
@@ -45,14 +45,7 @@ Command3D* makeCommand3D(QWidget* parent, const Command3DSpec& spec) {
     button->setForeColor(spec.foreColor);
     setDesignFont(button, spec.font);
     if (spec.icon != nullptr) {
-        // Every size drawn from the vector picture, so that the icon stays sharp at each zoom
-        // step and on screens scaled by two: Qt takes the nearest size and scales it.
-        QIcon icon;
-        for (const int size : {24, 48, 72, 96}) {
-            icon.addFile(QStringLiteral("%1-%2.png").arg(QLatin1String(spec.icon)).arg(size));
-        }
-        button->setIcon(icon);
-        button->setIconSize(QSize(20, 20));
+        setDesignIcon(button, spec.icon, 20);
     }
     return button;
 }

@@ -1,11 +1,13 @@
 // The zoom: one factor for the program, and the steps through it.
 #include "controls/zoom.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "controls/designicon.h"
 #include "controls/fonts.h"
 #include "controls/twips.h"
 
@@ -38,6 +40,9 @@ void setZoom(int percent) {
     for (QWidget* widget : QApplication::allWidgets()) {
         applyTwips(widget);
         applyDesignFont(widget);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            applyDesignIcon(button);
+        }
         widget->update();
     }
 }
