@@ -52,4 +52,4 @@ endif()
 add_test(NAME soak COMMAND vantry-soak ${soak_games} 13)
 set_tests_properties(soak PROPERTIES
   LABELS soak
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${vantry_sanitizer_env}")
