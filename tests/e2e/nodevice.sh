@@ -3,8 +3,8 @@
 # PulseAudio server that does not exist. The first game tells "Unable to Open Wave Device" once,
 # in one box; after OK its balls go on silently, and the second game tries the device again
 # quietly and shows no box. Without sound each ball still takes its sound's time: the second
-# game's twenty balls take 19 ball sounds (0.2 s each) from the press of the play button to the
-# last ball, within 20 %. Run it through scripts/xvfb-session.sh.
+# game's balls come one every 0.2 s (the ball sound), within 20 %. Run it through
+# scripts/xvfb-session.sh.
 #
 # usage: nodevice.sh VANTRY_BINARY FAILURE_SCREENSHOT
 set -uo pipefail
@@ -59,7 +59,9 @@ echo "nodevice: the first game told the missing device in one box and played on"
 sleep 2.5
 
 # --- the second game: no box, the pace of the sounds -------------------------------------------
-started=$(date +%s.%N)
+# The pace is read from the screen as the balls come: each screenshot is timed as it is taken and
+# the balls in the tray counted on it, and the line through those counts gives the time a ball
+# takes, however long each screenshot itself takes on a busy machine.
 click_play
 emptied=
 for _ in $(seq 50); do
@@ -67,19 +69,28 @@ for _ in $(seq 50); do
   sleep 0.05
 done
 [[ -n $emptied ]] || fail "the second game did not start"
+samples=$scratch/samples
+: >"$samples"
 ended=
 for _ in $(seq 200); do
   boxes=$(boxes_shown)
   [[ -z $boxes ]] || fail "the second game showed a box: $boxes"
-  take_shot && (($(balls_in_tray) == 20)) && { ended=$(date +%s.%N); break; }
+  at=$(date +%s.%N)
+  take_shot || continue
+  balls=$(balls_in_tray)
+  ((balls >= 2 && balls < 20)) && echo "$at $balls" >>"$samples"
+  ((balls == 20)) && { ended=yes; break; }
 done
 [[ -n $ended ]] || fail "the second game's twenty balls did not all drop"
 sleep 1.5
 boxes=$(boxes_shown)
 [[ -z $boxes ]] || fail "a box came up after the second game's balls: $boxes"
-took=$(awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.2f", b - a }')
-awk -v t="$took" 'BEGIN { exit !(t >= 0.8 * 3.8 && t <= 1.2 * 3.8) }' ||
-  fail "the second game's balls took $took s, not 3.8 s (19 ball sounds of 0.2 s) within 20 %"
-echo "nodevice: the second game showed no box; its balls took $took s for 3.8 s of sound"
+(($(wc -l <"$samples") >= 4)) || fail "too few looks at the second game's balls to time them"
+# Least squares: seconds per ball.
+pace=$(awk '{ n++; sx += $2; sy += $1; sxx += $2 * $2; sxy += $2 * $1 }
+            END { printf "%.3f", (n * sxy - sx * sy) / (n * sxx - sx * sx) }' "$samples")
+awk -v p="$pace" 'BEGIN { exit !(p >= 0.8 * 0.2 && p <= 1.2 * 0.2) }' ||
+  fail "the second game's balls came every $pace s, not every 0.2 s (the ball sound) within 20 %"
+echo "nodevice: the second game showed no box; its balls came every $pace s for 0.2 s of sound"
 lines=$(wc -l <"$scratch/stderr")
 echo "nodevice: the program wrote $lines lines to the terminal in two games"
