@@ -52,4 +52,5 @@ endif()
 add_test(NAME soak COMMAND vantry-soak ${soak_games} 13)
 set_tests_properties(soak PROPERTIES
   LABELS soak
+  TIMEOUT 300
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${vantry_sanitizer_env}")
