@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/messagebox.h"
 #include "environment.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
@@ -25,6 +24,7 @@
 #include "privatesettings.h"
 #include "procstats.h"
 #include "scriptedrandom.h"
+#include "services/messagebox.h"
 #include "sound/sdlwaveout.h"
 #include "stats.h"
 #include "tablerow.h"
@@ -106,7 +106,7 @@ double ballPace(const bench::MeteredWaveOut& meter) {
 // while the game waits, after start-up and after the games.
 Figures playGames(bool idle) {
     Figures figures;
-    controls::MessageRecorder messages;
+    services::MessageRecorder messages;
     sound::SdlWaveOut device;
     bench::MeteredWaveOut meter(device);
     testsupport::ScriptedRandom random(drawsOfOneToTwenty(kRounds * kCards.size()));

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "childprocess.h"
-#include "controls/messagebox.h"
 #include "game/qtsoundui.h"
 #include "procstats.h"
+#include "services/messagebox.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
 #include "stats.h"
@@ -110,7 +110,7 @@ double fileMib(const QString& path) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    controls::MessageRecorder messages;
+    services::MessageRecorder messages;
     QTemporaryDir dir;
 
     const QString bigPath = writeBigWave(dir);

@@ -14,10 +14,10 @@
 #include <numeric>
 #include <thread>
 
-#include "controls/messagebox.h"
 #include "environment.h"
 #include "game/qtsoundui.h"
 #include "procstats.h"
+#include "services/messagebox.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
@@ -55,7 +55,7 @@ double idleShare() {
 }
 
 void measure(const char* driver, const QString& tone) {
-    controls::MessageRecorder messages;
+    services::MessageRecorder messages;
     game::QtSoundUi ui;
     QElapsedTimer clock;
     clock.start();
@@ -131,7 +131,7 @@ void measure(const char* driver, const QString& tone) {
 
 // With a short idle time, the device is closed soon after a sound, and SDL's audio thread ends.
 void measureReleased(const QString& tone) {
-    controls::MessageRecorder messages;
+    services::MessageRecorder messages;
     game::QtSoundUi ui;
     const std::chrono::milliseconds idleTime(200);
     sound::SdlWaveOut device(idleTime);

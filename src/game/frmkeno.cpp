@@ -8,15 +8,15 @@
 
 #include "controls/colors.h"
 #include "controls/command3d.h"
-#include "controls/endprogram.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
-#include "controls/screenpointer.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "game/ballfall.h"
 #include "game/rules/amountformat.h"
+#include "services/endprogram.h"
+#include "services/screenpointer.h"
 #include "windows/frm_exit.h"
 #include "windows/frmhelpmnu.h"
 #include "windows/secondarywindows.h"
@@ -138,7 +138,7 @@ void FrmKeno::hideAndParkBalls() {
 void FrmKeno::closeEvent(QCloseEvent* event) {
     // The close box ends the program at once, even in the middle of a game's sound wait.
     event->accept();
-    controls::endProgram(0);
+    services::endProgram(0);
 }
 
 void FrmKeno::paintEvent(QPaintEvent* event) {

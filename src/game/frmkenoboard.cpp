@@ -1,10 +1,10 @@
 // FrmKeno's board: the repaint from the picks and a click on a cell.
 #include "controls/command3d.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
+#include "services/messagebox.h"
 
 namespace game {
 
@@ -26,8 +26,8 @@ void FrmKeno::BtnPick_Click(const std::int16_t& Index) {
     cleartable();
     if (PickCount >= rules::kMaxPicks) {
         if (PickBoard[Index] == 0) {
-            controls::MsgBox(QStringLiteral("You Have Reached the Maximum Amount of Numbers"),
-                             QStringLiteral("Sorry !!!!"), controls::MessageIcon::Information);
+            services::MsgBox(QStringLiteral("You Have Reached the Maximum Amount of Numbers"),
+                             QStringLiteral("Sorry !!!!"), services::MessageIcon::Information);
             return;
         }
         PickBoard[Index] = 0;

@@ -6,11 +6,11 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
-#include "controls/screenpointer.h"
 #include "game/frmkeno.h"
 #include "game/rules/amountformat.h"
 #include "game/rules/numberchooser.h"
 #include "game/rules/randomsource.h"
+#include "services/screenpointer.h"
 #include "sound/soundeffects.h"
 
 namespace game {
@@ -46,7 +46,7 @@ void FrmKeno::BtnPlay_Click() {
 void FrmKeno::playGame() {
     ++SpinCount;
     LblSpinCount->setCaption(QString::number(SpinCount));
-    controls::setScreenPointer(controls::kPointerHourglass);
+    services::setScreenPointer(services::kPointerHourglass);
     Timer1.stop();
     PNLJACKPOT->setCaption(QString());
     for (QWidget* button : std::initializer_list<QWidget*>{btnplay, Btnbetup, btnbetdown, btnquik,
@@ -56,14 +56,14 @@ void FrmKeno::playGame() {
 
     if (Money <= kOutOfMoney) {
         PNLJACKPOT->setCaption(QStringLiteral("Sorry Your Out Of Money !!"));
-        controls::setScreenPointer(controls::kPointerDefault);
+        services::setScreenPointer(services::kPointerDefault);
         BtnExit->setEnabled(true);
         BtnHelp->setEnabled(true);
         return;
     }
     if (Money < Bet) {
         PNLJACKPOT->setCaption(QStringLiteral("Not Enough Credits !!!"));
-        controls::setScreenPointer(controls::kPointerDefault);
+        services::setScreenPointer(services::kPointerDefault);
         for (QWidget* button : std::initializer_list<QWidget*>{btnplay, btnbetdown, btnquik,
                                                                btnwcard, BtnExit, BtnHelp}) {
             button->setEnabled(true);
@@ -111,7 +111,7 @@ void FrmKeno::playGame() {
     for (QWidget* button : std::initializer_list<QWidget*>{btnquik, btnwcard, BtnExit, BtnHelp}) {
         button->setEnabled(true);
     }
-    controls::setScreenPointer(controls::kPointerCustom);
+    services::setScreenPointer(services::kPointerCustom);
     Timer1.start();
 }
 

@@ -3,12 +3,12 @@
 
 #include "controls/command3d.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
-#include "controls/screenpointer.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
 #include "game/rules/amountformat.h"
+#include "services/messagebox.h"
+#include "services/screenpointer.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void FrmKeno::newGame() {
         const QString question = QStringLiteral("Start a new game with ") +
                                  QString::fromStdString(formatDollar(kStartingMoney)) +
                                  QLatin1Char('?');
-        if (!controls::askYesNo(question, QStringLiteral("New Game"))) {
+        if (!services::askYesNo(question, QStringLiteral("New Game"))) {
             return;
         }
     }
@@ -52,7 +52,7 @@ void FrmKeno::startOver() {
     }
     QuickPicks.fill(0);
     DrawBoard.fill(0);
-    controls::setScreenPointer(controls::kPointerDefault);
+    services::setScreenPointer(services::kPointerDefault);
     Form_Load();
 }
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/screenpointer.h"
 #include "controls/twips.h"
 #include "controls/zoom.h"
 #include "game/frmkeno.h"
 #include "services/playersettings.h"
+#include "services/screenpointer.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ void FrmKeno::applyCursor() {
     const QCursor own(QPixmap(QStringLiteral(":/pictures/cursor-%1.png").arg(pixels)), hotSpot,
                       hotSpot);
     setCursor(own);
-    controls::setCustomPointer(own);
+    services::setCustomPointer(own);
 }
 
 }  // namespace game

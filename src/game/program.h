@@ -4,10 +4,10 @@
 
 #include <thread>
 
-#include "controls/endprogram.h"
 #include "game/frmkeno.h"
 #include "game/qtsoundui.h"
 #include "game/rules/randomsource.h"
+#include "services/endprogram.h"
 #include "services/playersettings.h"
 #include "sound/soundeffects.h"
 #include "sound/waveout.h"
@@ -54,7 +54,7 @@ private:
     sound::SoundEffects sounds_;
     FrmKeno window_;
     // Declared last, so that it is gone before the parts it silences.
-    controls::EndProgramHook silenceFirst_;
+    services::EndProgramHook silenceFirst_;
 };
 
 }  // namespace game

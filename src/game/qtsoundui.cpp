@@ -3,28 +3,28 @@
 
 #include <QString>
 
-#include "controls/eventwait.h"
-#include "controls/messagebox.h"
+#include "services/eventwait.h"
+#include "services/messagebox.h"
 
 namespace game {
 
 void QtSoundUi::showMessage(const std::string& text, const std::string& title, Icon icon) {
-    controls::MsgBox(
+    services::MsgBox(
         QString::fromStdString(text), QString::fromStdString(title),
-        icon == Icon::Stop ? controls::MessageIcon::Stop : controls::MessageIcon::None);
+        icon == Icon::Stop ? services::MessageIcon::Stop : services::MessageIcon::None);
 }
 
 bool QtSoundUi::processEventsUntil(const std::function<bool()>& isDone,
                                    std::chrono::steady_clock::time_point deadline) {
-    return controls::processEventsUntil(isDone, deadline);
+    return services::processEventsUntil(isDone, deadline);
 }
 
 void QtSoundUi::wake() {
-    controls::wakeEventWait();
+    services::wakeEventWait();
 }
 
 void QtSoundUi::pause(std::chrono::nanoseconds length) {
-    controls::processEventsFor(length);
+    services::processEventsFor(length);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "controls/endprogram.h"
+#include "services/endprogram.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
@@ -79,7 +79,7 @@ Frm_About* SecondaryWindows::about() {
 Frm_Exit* SecondaryWindows::exitConfirm() {
     if (!exitConfirm_) {
         exitConfirm_ = std::make_unique<Frm_Exit>(mainWindow_);
-        onClick(exitConfirm_->BtnBye, [] { controls::endProgram(0); });
+        onClick(exitConfirm_->BtnBye, [] { services::endProgram(0); });
         onClick(exitConfirm_->BtnCancel, [this] { exitConfirm_->hide(); });
     }
     return exitConfirm_.get();

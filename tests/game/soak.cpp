@@ -23,12 +23,12 @@
 
 #include "controls/command3d.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
 #include "game/rules/money.h"
 #include "game/rules/paytable.h"
 #include "gametable.h"
 #include "seededrandom.h"
+#include "services/messagebox.h"
 #include "soakfigures.h"
 #include "soundfolder.h"
 
@@ -309,7 +309,7 @@ std::vector<FairMeasure> Soak::fairMeasures() const {
 }
 
 int Soak::run() {
-    controls::MessageRecorder recorder;
+    services::MessageRecorder recorder;
     newSession();
     QElapsedTimer clock;
     clock.start();
@@ -317,7 +317,7 @@ int Soak::run() {
         playOne();
     }
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    for (const controls::ShownMessage& message : recorder.messages()) {
+    for (const services::ShownMessage& message : recorder.messages()) {
         fail(QStringLiteral("message box '%1' (%2)").arg(message.text, message.title));
     }
     if (played_ > 0) {

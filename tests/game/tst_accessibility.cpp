@@ -11,9 +11,9 @@
 
 #include "controls/command3d.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
 #include "kenowindow.h"
+#include "services/messagebox.h"
 
 using testsupport::KenoWindow;
 
@@ -185,7 +185,7 @@ void TestAccessibility::cells() {
     QFETCH(QList<int>, hit);
     QFETCH(QList<int>, drawn);
 
-    controls::MessageRecorder boxes;
+    services::MessageRecorder boxes;
     KenoWindow w(drawing(draws));
     run(w, steps);
 
@@ -222,7 +222,7 @@ void TestAccessibility::cells() {
     QCOMPARE(heardHit, hit);
     QCOMPARE(heardDrawn, drawn);
     QCOMPARE(otherLooks, QStringList());
-    QCOMPARE(boxes.messages(), QList<controls::ShownMessage>());
+    QCOMPARE(boxes.messages(), QList<services::ShownMessage>());
 }
 
 void TestAccessibility::valueLabels_data() {
@@ -262,7 +262,7 @@ void TestAccessibility::valueLabels() {
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    controls::MessageRecorder boxes;
+    services::MessageRecorder boxes;
     // Four of four at a $0.50 bet.
     KenoWindow w(drawing(QList<int>{1, 2, 3, 4} + range(41, 56)));
     if (played) {
@@ -274,7 +274,7 @@ void TestAccessibility::valueLabels() {
     QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), QAccessible::StaticText);
     QCOMPARE(heard(widget, QAccessible::Name), name);
     QCOMPARE(heard(widget, QAccessible::Description), description);
-    QCOMPARE(boxes.messages(), QList<controls::ShownMessage>());
+    QCOMPARE(boxes.messages(), QList<services::ShownMessage>());
 }
 
 void TestAccessibility::payRows_data() {
@@ -341,7 +341,7 @@ void TestAccessibility::toggleAction() {
     QFETCH(int, pickCount);
     QFETCH(int, boxes);
 
-    controls::MessageRecorder recorder;
+    services::MessageRecorder recorder;
     KenoWindow w;
     run(w, picks(before));
     w->BallBusy = ballBusy ? 1 : 0;

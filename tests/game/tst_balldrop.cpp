@@ -4,20 +4,20 @@
 #include <QtTest>
 
 #include "cellsettings.h"
-#include "controls/eventwait.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "gametable.h"
+#include "services/eventwait.h"
+#include "services/messagebox.h"
 #include "soundfolder.h"
 
-using controls::MessageIcon;
-using controls::MessageRecorder;
-using controls::ShownMessage;
 using gametest::CellSettings;
 using gametest::GameTable;
+using services::MessageIcon;
+using services::MessageRecorder;
+using services::ShownMessage;
 
 namespace {
 
@@ -266,7 +266,7 @@ void TstBallDrop::ballSoundThatCannotBeLoaded() {
     w->Label2[20]->setCaption(QStringLiteral("80"));
     w->DrawBoard[80] = 1;
     MessageRecorder recorder;
-    controls::PauseRecorder clock;
+    services::PauseRecorder clock;
     std::int16_t hits = 0;
     const std::int16_t ball = 20;
     w->BallDrop(ball, hits);

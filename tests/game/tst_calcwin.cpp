@@ -3,19 +3,19 @@
 #include <QScopeGuard>
 #include <QtTest>
 
-#include "controls/eventwait.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
 #include "game/rules/money.h"
 #include "gametable.h"
+#include "services/eventwait.h"
+#include "services/messagebox.h"
 #include "soundfolder.h"
 
-using controls::MessageIcon;
-using controls::MessageRecorder;
-using controls::ShownMessage;
 using gametest::GameTable;
 using rules::Money;
+using services::MessageIcon;
+using services::MessageRecorder;
+using services::ShownMessage;
 using rules::operator""_usd;
 
 namespace {
@@ -192,7 +192,7 @@ void TstCalcWin::winSoundThatCannotBeLoaded() {
     GameTable w;
     prepare(w, 100);
     MessageRecorder recorder;
-    controls::PauseRecorder clock;
+    services::PauseRecorder clock;
     const auto hitCount = static_cast<std::int16_t>(hits);
     const std::int16_t picks = 10;
     w->CalcWin(hitCount, picks);

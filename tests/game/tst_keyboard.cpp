@@ -10,11 +10,11 @@
 #include "candidates.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
 #include "game/celllooks.h"
 #include "imageprobe.h"
 #include "kenowindow.h"
+#include "services/messagebox.h"
 #include "windows/frm_exit.h"
 #include "windows/frmhelpmnu.h"
 #include "windows/secondarywindows.h"
@@ -199,7 +199,7 @@ void TestKeyboard::spaceAndEnterPick() {
     QFETCH(bool, playEnabled);
     QFETCH(QStringList, boxes);
 
-    controls::MessageRecorder recorder;
+    services::MessageRecorder recorder;
     KenoWindow w;
     QVERIFY(showActive(&*w));
     for (const int n : cells) {
@@ -212,7 +212,7 @@ void TestKeyboard::spaceAndEnterPick() {
              QString::number(picked.size()));
     QCOMPARE(w->btnplay->isEnabled(), playEnabled);
     QStringList shown;
-    for (const controls::ShownMessage& message : recorder.messages()) {
+    for (const services::ShownMessage& message : recorder.messages()) {
         shown << message.text;
     }
     QCOMPARE(shown, boxes);
@@ -480,7 +480,7 @@ void TestKeyboard::commandKeys() {
     QFETCH(bool, asksForANewGame);
     QFETCH(bool, soundOnAfter);
 
-    controls::MessageRecorder recorder;
+    services::MessageRecorder recorder;
     recorder.answer(false);
     KenoWindow w;
     QVERIFY(showActive(&*w));
@@ -492,7 +492,7 @@ void TestKeyboard::commandKeys() {
 // Pick, bet up and down, play, read the result, open and leave the help and exit windows: no
 // mouse anywhere.
 void TestKeyboard::wholeGameByKeyboard() {
-    controls::MessageRecorder recorder;
+    services::MessageRecorder recorder;
     // The draw: 2 and 12 first, so that both picks hit.
     KenoWindow w(gametest::drawValues(
         {2, 12, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58}));
@@ -534,7 +534,7 @@ void TestKeyboard::wholeGameByKeyboard() {
     QVERIFY(tabTo(exitWindow->BtnCancel, 2));
     press(Qt::Key_Return);
     QVERIFY(!exitWindow->isVisible());
-    QCOMPARE(recorder.messages(), QList<controls::ShownMessage>());
+    QCOMPARE(recorder.messages(), QList<services::ShownMessage>());
 }
 
 QTEST_MAIN(TestKeyboard)

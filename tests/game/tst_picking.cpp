@@ -6,15 +6,15 @@
 #include "cellsettings.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
 #include "kenowindow.h"
+#include "services/messagebox.h"
 #include "soundfolder.h"
 
-using controls::MessageIcon;
-using controls::MessageRecorder;
-using controls::ShownMessage;
 using gametest::CellSettings;
+using services::MessageIcon;
+using services::MessageRecorder;
+using services::ShownMessage;
 using testsupport::KenoWindow;
 
 namespace {

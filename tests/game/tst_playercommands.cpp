@@ -4,18 +4,18 @@
 
 #include "candidates.h"
 #include "controls/command3d.h"
-#include "controls/eventwait.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
-#include "controls/screenpointer.h"
 #include "gametable.h"
+#include "services/eventwait.h"
+#include "services/messagebox.h"
+#include "services/screenpointer.h"
 #include "soundfolder.h"
 
-using controls::MessageIcon;
-using controls::MessageRecorder;
-using controls::ShownMessage;
 using gametest::GameTable;
+using services::MessageIcon;
+using services::MessageRecorder;
+using services::ShownMessage;
 
 namespace {
 
@@ -124,7 +124,7 @@ void TstPlayerCommands::newGameIsTheStartUpGame() {
     QCOMPARE(after.state, startUp.state);
     QVERIFY(after.picture == startUp.picture);
     // Each window shows its own pointer, as before any game.
-    QCOMPARE(controls::screenPointer(), int(controls::kPointerDefault));
+    QCOMPARE(services::screenPointer(), int(services::kPointerDefault));
 }
 
 void TstPlayerCommands::newGameAnsweredNoChangesNothing() {
@@ -169,7 +169,7 @@ void TstPlayerCommands::soundSwitch() {
     QVERIFY(!w.program().soundEffects().soundOn());
     QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral(" Sound Off"));
     MessageRecorder recorder;
-    controls::PauseRecorder clock;
+    services::PauseRecorder clock;
     w->BtnPlay_Click();
     QCOMPARE(w.sounds(), QStringList());
     QCOMPARE(recorder.messages(), QList<ShownMessage>{});

@@ -8,15 +8,15 @@
 #include "candidates.h"
 #include "cellsettings.h"
 #include "controls/command3d.h"
-#include "controls/eventwait.h"
 #include "controls/label.h"
-#include "controls/messagebox.h"
 #include "controls/panel3d.h"
-#include "controls/screenpointer.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "game/rules/money.h"
 #include "gametable.h"
+#include "services/eventwait.h"
+#include "services/messagebox.h"
+#include "services/screenpointer.h"
 #include "soundfolder.h"
 
 using gametest::drawValues;
@@ -88,7 +88,7 @@ Moment momentOf(const game::FrmKeno& w) {
     for (int k = 1; k <= 20; ++k) {
         shown += w.Shpcir[k]->isHidden() ? 0 : 1;
     }
-    return {controls::screenPointer(),
+    return {services::screenPointer(),
             w.Timer1.isActive(),
             buttons(w),
             w.PNLJACKPOT->caption(),
@@ -539,8 +539,8 @@ void TstPlayGame::ballSoundsThatCannotBeLoaded() {
     draw << range(41, 58);
     GameTable w(drawValues(draw));
     pick(w, {1, 2});
-    controls::MessageRecorder recorder;
-    controls::PauseRecorder clock;
+    services::MessageRecorder recorder;
+    services::PauseRecorder clock;
     w->BtnPlay_Click();
     QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text, QStringLiteral("Couldn't find WAVE parent chunk."));

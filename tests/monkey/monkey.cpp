@@ -349,7 +349,7 @@ void Monkey::checkBetweenGames() {
     if (w.Money < 0_usd) {
         fault(QStringLiteral("the money is negative: %1").arg(dollars(w.Money)));
     }
-    for (const controls::ShownMessage& message : messages_.messages()) {
+    for (const services::ShownMessage& message : messages_.messages()) {
         if (message.text != kMaximumPicks) {
             fault(QStringLiteral("message \"%1\" (%2)").arg(message.text, message.title));
         }

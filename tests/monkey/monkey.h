@@ -7,8 +7,8 @@
 #include <optional>
 #include <random>
 
-#include "controls/messagebox.h"
 #include "game/rules/money.h"
+#include "services/messagebox.h"
 
 class QWidget;
 
@@ -69,7 +69,7 @@ private:
 
     std::uint64_t seed_;
     std::mt19937_64 choices_;
-    controls::MessageRecorder messages_;
+    services::MessageRecorder messages_;
     std::unique_ptr<Session> session_;
     std::unique_ptr<Game> game_;
     rules::Money books_;  // the money the window should hold once no game runs

@@ -8,15 +8,15 @@
 
 #include <thread>
 
-#include "controls/messagebox.h"
 #include "fakewaveout.h"
 #include "game/qtsoundui.h"
+#include "services/messagebox.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
 
 using namespace testsupport;
-using controls::MessageIcon;
-using controls::ShownMessage;
+using services::MessageIcon;
+using services::ShownMessage;
 using Call = FakeWaveOut::Call;
 
 namespace {
@@ -60,7 +60,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir dir_;
     std::string soundFile_;
-    std::unique_ptr<controls::MessageRecorder> recorder_;
+    std::unique_ptr<services::MessageRecorder> recorder_;
     std::unique_ptr<FakeWaveOut> device_;
 };
 
@@ -70,7 +70,7 @@ void TstPlayWave::initTestCase() {
 }
 
 void TstPlayWave::init() {
-    recorder_ = std::make_unique<controls::MessageRecorder>();
+    recorder_ = std::make_unique<services::MessageRecorder>();
     device_ = std::make_unique<FakeWaveOut>();
 }
 

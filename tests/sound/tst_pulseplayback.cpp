@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "controls/messagebox.h"
 #include "game/qtsoundui.h"
+#include "services/messagebox.h"
 #include "sound/mixeridentity.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
@@ -114,7 +114,7 @@ void TstPulsePlayback::soundsArriveWholeAtTheSink() {
     QVERIFY(recorder.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return QFileInfo(recordingPath).size() > 0; }, 10000));
 
-    controls::MessageRecorder messages;
+    services::MessageRecorder messages;
     game::QtSoundUi ui;
     const std::string path =
         writeFile(daemonDir_, "tone.wav",
@@ -135,7 +135,7 @@ void TstPulsePlayback::soundsArriveWholeAtTheSink() {
     }
     recorder.terminate();
     QVERIFY(recorder.waitForFinished(5000));
-    QCOMPARE(messages.messages(), QList<controls::ShownMessage>());
+    QCOMPARE(messages.messages(), QList<services::ShownMessage>());
 
     QFile recording(recordingPath);
     QVERIFY(recording.open(QIODevice::ReadOnly));
@@ -155,7 +155,7 @@ void TstPulsePlayback::soundsArriveWholeAtTheSink() {
 // While a sound plays, the server lists its stream as the game's sound effects, with the game's
 // name and the desktop entry's icon, as a mixer (pavucontrol, a desktop's volume control) shows it.
 void TstPulsePlayback::mixerNamesTheGameSound() {
-    controls::MessageRecorder messages;
+    services::MessageRecorder messages;
     game::QtSoundUi ui;
     QByteArray tones;
     for (int i = 0; i < 4; ++i) {
@@ -186,7 +186,7 @@ void TstPulsePlayback::mixerNamesTheGameSound() {
     }
     lister.stop();
 
-    QCOMPARE(messages.messages(), QList<controls::ShownMessage>());
+    QCOMPARE(messages.messages(), QList<services::ShownMessage>());
     for (const QString& property :
          {QStringLiteral("application.name = \"Vantry\""),
           QStringLiteral("application.icon_name = \"io.github.vantry.Vantry\""),

@@ -6,15 +6,15 @@
 
 #include <csignal>
 
-#include "controls/messagebox.h"
 #include "game/qtsoundui.h"
+#include "services/messagebox.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
 
 using namespace testsupport;
-using controls::MessageIcon;
-using controls::ShownMessage;
+using services::MessageIcon;
+using services::ShownMessage;
 using sound::MmResult;
 using sound::WaveHdr;
 
@@ -65,13 +65,13 @@ private:
     QString soundFile(const QByteArray& bytes);
 
     QTemporaryDir dir_;
-    std::unique_ptr<controls::MessageRecorder> recorder_;
+    std::unique_ptr<services::MessageRecorder> recorder_;
     game::QtSoundUi ui_;
     int files_ = 0;
 };
 
 void TstSdlWaveOut::init() {
-    recorder_ = std::make_unique<controls::MessageRecorder>();
+    recorder_ = std::make_unique<services::MessageRecorder>();
     useDriver("dummy");
 }
 

@@ -9,16 +9,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "controls/messagebox.h"
 #include "fakewaveout.h"
 #include "game/qtsoundui.h"
+#include "services/messagebox.h"
 #include "sound/wavelength.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
 
 using namespace testsupport;
-using controls::MessageIcon;
-using controls::ShownMessage;
+using services::MessageIcon;
+using services::ShownMessage;
 
 namespace {
 
@@ -94,11 +94,11 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<controls::MessageRecorder> recorder_;
+    std::unique_ptr<services::MessageRecorder> recorder_;
 };
 
 void TstWaveFiles::init() {
-    recorder_ = std::make_unique<controls::MessageRecorder>();
+    recorder_ = std::make_unique<services::MessageRecorder>();
 }
 
 void TstWaveFiles::cleanup() {

@@ -8,9 +8,9 @@
 
 #include <cstdio>
 
-#include "controls/messagebox.h"
 #include "fakewaveout.h"
 #include "game/qtsoundui.h"
+#include "services/messagebox.h"
 #include "sound/wavelength.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
@@ -56,16 +56,16 @@ bool capAddressSpace() {
 
 // What the child does once its memory is capped: the big sound, then a small one.
 ChildExit loadInCappedChild(const std::string& big, const std::string& small) {
-    controls::MessageRecorder messages;
+    services::MessageRecorder messages;
     FakeWaveOut device;
     game::QtSoundUi ui;
     sound::WaveSound sound(device, ui);
     if (sound.LoadWave(big)) {
         return Loaded;
     }
-    const QList<controls::ShownMessage> refused = {{QStringLiteral("Couldn't read wave data."),
+    const QList<services::ShownMessage> refused = {{QStringLiteral("Couldn't read wave data."),
                                                     QStringLiteral("RIFF File Error"),
-                                                    controls::MessageIcon::Stop}};
+                                                    services::MessageIcon::Stop}};
     if (messages.messages() != refused || !sound.waveData().empty()) {
         return OtherMessages;
     }

@@ -1,11 +1,11 @@
 // endProgram: hooks first, then an immediate exit.
-#include "controls/endprogram.h"
+#include "services/endprogram.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-namespace controls {
+namespace services {
 
 namespace {
 // Every hook alive, in the order registered; all are made and run on the window thread.
@@ -33,4 +33,4 @@ void endProgram(int code) {
     std::_Exit(code);
 }
 
-}  // namespace controls
+}  // namespace services

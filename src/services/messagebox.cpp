@@ -1,5 +1,5 @@
 // The modal message boxes, or their recording while a MessageRecorder is alive.
-#include "controls/messagebox.h"
+#include "services/messagebox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,18 +8,18 @@
 
 #include "controls/zoom.h"
 
-namespace controls {
+namespace services {
 
 namespace {
 MessageRecorder* activeRecorder = nullptr;
 
 // A box's text and icon at the view's zoom, as every window of the game.
 void zoomBox(QMessageBox& box) {
-    if (zoomPercent() == kZoomSteps.front()) {
+    if (controls::zoomPercent() == controls::kZoomSteps.front()) {
         return;
     }
     QFont font = box.font();
-    font.setPointSizeF(font.pointSizeF() * zoomFactor());
+    font.setPointSizeF(font.pointSizeF() * controls::zoomFactor());
     box.setFont(font);
     // A box wraps its text beyond a width fixed in pixels, which a zoomed text reaches soon: a
     // text that fits on one line at 100 % keeps to one line.
@@ -31,8 +31,8 @@ void zoomBox(QMessageBox& box) {
             box.icon() == QMessageBox::Critical   ? QStyle::SP_MessageBoxCritical
             : box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
                                                   : QStyle::SP_MessageBoxInformation;
-        const int size =
-            zoomed(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box));
+        const int size = controls::zoomed(
+            box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box));
         // The style may have no picture of that size: the nearest one is scaled to it.
         const QPixmap icon = box.style()->standardIcon(standard, nullptr, &box).pixmap(size);
         box.setIconPixmap(icon.width() >= size ? icon
@@ -87,4 +87,4 @@ bool askYesNo(const QString& text, const QString& title) {
     return box.exec() == QMessageBox::Yes;
 }
 
-}  // namespace controls
+}  // namespace services

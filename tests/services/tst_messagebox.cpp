@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "controls/messagebox.h"
+#include "services/messagebox.h"
 
-using controls::MessageIcon;
-using controls::MessageRecorder;
-using controls::MsgBox;
-using controls::ShownMessage;
+using services::MessageIcon;
+using services::MessageRecorder;
+using services::MsgBox;
+using services::ShownMessage;
 
-Q_DECLARE_METATYPE(controls::MessageIcon)
+Q_DECLARE_METATYPE(services::MessageIcon)
 
 class TstMessageBox : public QObject {
     Q_OBJECT

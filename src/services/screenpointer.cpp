@@ -1,9 +1,9 @@
 // The screen-wide pointer as one application override cursor at most.
-#include "controls/screenpointer.h"
+#include "services/screenpointer.h"
 
 #include <QGuiApplication>
 
-namespace controls {
+namespace services {
 
 namespace {
 int currentValue = kPointerDefault;
@@ -44,4 +44,4 @@ int screenPointer() {
     return currentValue;
 }
 
-}  // namespace controls
+}  // namespace services

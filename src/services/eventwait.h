@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace controls {
+namespace services {
 
 // Processes pending window events, sleeping in between, until isDone() returns true or the
 // deadline passes. isDone() is tested after every batch of events and after every wake(); the
@@ -42,4 +42,4 @@ private:
 // isDone() again. Called, for example, from the audio thread when a sound has been heard.
 void wakeEventWait();
 
-}  // namespace controls
+}  // namespace services

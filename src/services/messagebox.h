@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-namespace controls {
+namespace services {
 
 enum class MessageIcon { None, Information, Stop, Question };
 
@@ -48,4 +48,4 @@ private:
     MessageRecorder* outer_;
 };
 
-}  // namespace controls
+}  // namespace services

@@ -3,7 +3,7 @@
 
 #include <QCursor>
 
-namespace controls {
+namespace services {
 
 enum ScreenPointerValue : int { kPointerDefault = 0, kPointerHourglass = 11, kPointerCustom = 99 };
 
@@ -12,4 +12,4 @@ void setCustomPointer(const QCursor& cursor);
 void setScreenPointer(int value);
 int screenPointer();
 
-}  // namespace controls
+}  // namespace services

@@ -2,7 +2,7 @@
 // held as at most one application override cursor.
 #include <QtTest>
 
-#include "controls/screenpointer.h"
+#include "services/screenpointer.h"
 
 using Values = QList<int>;
 
@@ -19,14 +19,14 @@ private Q_SLOTS:
 void TstScreenPointer::initTestCase() {
     QPixmap picture(16, 16);
     picture.fill(Qt::magenta);
-    controls::setCustomPointer(QCursor(picture, 1, 1));
+    services::setCustomPointer(QCursor(picture, 1, 1));
 }
 
 void TstScreenPointer::cleanup() {
     while (QGuiApplication::overrideCursor() != nullptr) {
         QGuiApplication::restoreOverrideCursor();
     }
-    controls::setScreenPointer(controls::kPointerDefault);
+    services::setScreenPointer(services::kPointerDefault);
 }
 
 // Whatever came before, the pointer shows the last value set, and one restore of the override
@@ -48,9 +48,9 @@ void TstScreenPointer::showsTheLastValue() {
     QFETCH(Values, values);
     QFETCH(int, shape);
     for (int value : values) {
-        controls::setScreenPointer(value);
+        services::setScreenPointer(value);
     }
-    QCOMPARE(controls::screenPointer(), values.last());
+    QCOMPARE(services::screenPointer(), values.last());
     const QCursor* cursor = QGuiApplication::overrideCursor();
     if (shape < 0) {
         QVERIFY(cursor == nullptr);

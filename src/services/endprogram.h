@@ -3,7 +3,7 @@
 
 #include <functional>
 
-namespace controls {
+namespace services {
 
 // Runs the registered hooks, the latest first, then ends the process with `code` at once: no
 // further handler runs, nothing unwinds, nothing is saved. The game keeps no state between runs.
@@ -24,4 +24,4 @@ private:
     std::function<void()> work_;
 };
 
-}  // namespace controls
+}  // namespace services

@@ -1,6 +1,6 @@
 // processEventsUntil and processEventsFor: blocking, idle waits in the window thread's event
 // dispatcher.
-#include "controls/eventwait.h"
+#include "services/eventwait.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -8,7 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
-namespace controls {
+namespace services {
 
 bool processEventsUntil(const std::function<bool()>& isDone,
                         std::chrono::steady_clock::time_point deadline) {
@@ -66,4 +66,4 @@ void wakeEventWait() {
     }
 }
 
-}  // namespace controls
+}  // namespace services
