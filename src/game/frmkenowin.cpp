@@ -4,6 +4,7 @@
 #include "game/frmkeno.h"
 #include "game/rules/amountformat.h"
 #include "game/rules/paytable.h"
+#include "game/rules/winsound.h"
 
 namespace game {
 
@@ -17,11 +18,15 @@ void FrmKeno::CalcWin(const std::int16_t& Hits, const std::int16_t& Counter) {
         playSound(sound);
         LblWinnings->setCaption(QString::fromStdString(rules::formatDollar(Money)));
     };
-    if (win > 0.1 && win < 49.99) {
-        announce("c:\\windows\\change.wav");
-    }
-    if (win > 50) {
-        announce("c:\\windows\\chunk.wav");
+    switch (rules::winSound(win)) {
+        case rules::WinSound::Small:
+            announce("c:\\windows\\change.wav");
+            break;
+        case rules::WinSound::Big:
+            announce("c:\\windows\\chunk.wav");
+            break;
+        case rules::WinSound::None:
+            break;
     }
     Lbllastwin->setCaption(QString::fromStdString(rules::formatZeroLed(win)));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/rules/hitodds.h"
 #include "game/rules/money.h"
 #include "game/rules/numberchooser.h"
 #include "game/rules/paytable.h"
@@ -11,18 +12,6 @@
 namespace gametest {
 
 namespace {
-
-// C(n, k) in double precision; only ratios of them are used, good to about fifteen digits.
-double binomial(int n, int k) {
-    if (k < 0 || k > n) {
-        return 0.0;
-    }
-    double result = 1.0;
-    for (int i = 1; i <= k; ++i) {
-        result = result * (n - k + i) / i;
-    }
-    return result;
-}
 
 // The chance that m given numbers are all drawn: (20/80) (19/79) ... m factors.
 double allDrawn(int m) {
@@ -40,18 +29,13 @@ double payPerDollar(int picks, int hits) {
     return rules::PayTable::creditedAmount(picks, hits, 1.00_usd).value_or(0.0);
 }
 
-double hitChance(int picks, int hits) {
-    return binomial(picks, hits) * binomial(kNumbers - picks, kDrawn - hits) /
-           binomial(kNumbers, kDrawn);
-}
-
 Moments uniformPay(int picks) {
     double mean = 0.0;
     double square = 0.0;
     for (int hits = 0; hits <= picks; ++hits) {
         const double pay = payPerDollar(picks, hits);
-        mean += hitChance(picks, hits) * pay;
-        square += hitChance(picks, hits) * pay * pay;
+        mean += rules::hitChance(picks, hits) * pay;
+        square += rules::hitChance(picks, hits) * pay * pay;
     }
     return {mean, std::sqrt(square - mean * mean)};
 }
@@ -74,7 +58,7 @@ std::pair<double, int> hitChiSquare(const HitCounts& counts, long long games, in
     double expected = 0.0;
     long long observed = 0;
     for (int h = picks; h >= 0; --h) {
-        expected += static_cast<double>(games) * hitChance(picks, h);
+        expected += static_cast<double>(games) * rules::hitChance(picks, h);
         observed += counts[static_cast<std::size_t>(h)];
         if (expected >= 5.0) {
             groups.emplace_back(expected, observed);

@@ -15,10 +15,6 @@ using HitCounts = std::array<long long, 11>;               // games by hit count
 using NumberCounts = std::array<long long, kNumbers + 1>;  // games by drawn number, 0 unused
 using NumberChances = std::array<double, kNumbers + 1>;    // chance per game, 0 unused
 
-// The chance of h hits among p picks when every set of twenty numbers is equally likely:
-// C(p, h) C(80 - p, 20 - h) / C(80, 20).
-double hitChance(int picks, int hits);
-
 // A figure's mean and spread (standard deviation) per game under a uniform draw.
 struct Moments {
     double mean;
@@ -35,8 +31,8 @@ Moments uniformPay(int picks);
 // mean 79 (20/80) (19/79) = 4.75.
 Moments uniformConsecutivePairs();
 
-// Chi-square of the hit counts of `games` games of p picks against hitChance, the rare high hit
-// counts pooled until each group expects at least five games; with its degrees of freedom.
+// Chi-square of the hit counts of `games` games of p picks against rules::hitChance, the rare high
+// hit counts pooled until each group expects at least five games; with its degrees of freedom.
 std::pair<double, int> hitChiSquare(const HitCounts& counts, long long games, int picks);
 
 // How often the game's draw rule alone, over `draws` draws of twenty, draws each number.

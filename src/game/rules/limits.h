@@ -24,5 +24,10 @@ inline constexpr Money kLargestBet = 5.00_usd;
 inline constexpr Money kBetStep = 0.25_usd;
 // The pay-table column has room for eight rows, the paying hit counts of 10 picks.
 inline constexpr int kPayRows = 8;
+// A win over $0.10 and under $49.99 is announced with the small win's sound, one over $50.00 with
+// the big win's. No win the pay table gives lies between $49.99 and $50.00.
+inline constexpr double kSmallWinAbove = 0.10;
+inline constexpr double kSmallWinBelow = 49.99;
+inline constexpr double kBigWinAbove = 50.00;
 
 }  // namespace rules
