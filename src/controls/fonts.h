@@ -22,6 +22,9 @@ struct FontSpec {
 
 QFont makeFont(const FontSpec& spec);
 
+// The windows' own font, which every control that names none of its own takes.
+inline constexpr FontSpec kDefaultFont{"MS Sans Serif", 8.25, true};
+
 // Gives a control the font of `spec` at the view's zoom (zoom.h), and keeps its size at 100 % so
 // that a later zoom sets it again.
 void setDesignFont(QWidget* control, const FontSpec& spec);

@@ -54,7 +54,7 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
     navy.setColor(QPalette::Window, controls::toQColor(controls::kNavy));
     setPalette(navy);
     setAutoFillBackground(true);
-    controls::setDesignFont(this, {"MS Sans Serif", 8.25, true});
+    controls::setDesignFont(this, controls::kDefaultFont);
 
     // The restored size is the design size of the client area, so that nothing is cut off when
     // the player restores the window; the game opens maximized. The restored window cannot be

@@ -20,7 +20,7 @@ using controls::setTwipsGeometry;
 using controls::Shape;
 using namespace controls::colors;
 
-constexpr FontSpec kSansBold825{"MS Sans Serif", 8.25, true};
+constexpr FontSpec kSansBold825 = controls::kDefaultFont;
 constexpr FontSpec kSansBold975{"MS Sans Serif", 9.75, true};
 constexpr FontSpec kHelpFont{"NewBrunswick", 12, true};
 constexpr FontSpec kExitFont{"Times New Roman", 8.25, true};

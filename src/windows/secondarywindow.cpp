@@ -38,7 +38,7 @@ SecondaryWindow::SecondaryWindow(QWidget* mainWindow, const WindowFrame& frame)
     setPalette(look);
     setAutoFillBackground(true);
     // The default font of the windows, used by every button that names no font of its own.
-    controls::setDesignFont(this, {"MS Sans Serif", 8.25, true});
+    controls::setDesignFont(this, controls::kDefaultFont);
 
     // The designed size is used as the client size: taken as the outer size, the title bar
     // would leave too little room and cut off the bottom row of buttons in every window.
