@@ -1,9 +1,5 @@
-// RiffFile: one bounded cursor over the file; every size is compared against what is left.
+// RiffFile: one bounded cursor over the bytes; every size is compared against what is left.
 #include "sound/rifffile.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -70,25 +66,28 @@ RiffFile::~RiffFile() {
 
 bool RiffFile::open(const std::string& path) {
     close();
-    // O_NONBLOCK: opening a named pipe must not wait for a writer; the type is checked next.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    if (!file_.open(path)) {
         return false;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    fd_ = fd;
-    fileSize_ = std::min(static_cast<std::uint64_t>(info.st_size), kMaxFileBytes);
-    pos_ = 0;
-    readEnd_ = 0;
+    start(file_);
     return true;
 }
 
+void RiffFile::open(std::span<const std::uint8_t> bytes) {
+    close();
+    memory_ = MemoryBytes(bytes);
+    start(memory_);
+}
+
+void RiffFile::start(ByteSource& source) {
+    source_ = &source;
+    fileSize_ = std::min(source.size(), kMaxFileBytes);
+    pos_ = 0;
+    readEnd_ = 0;
+}
+
 RiffResult RiffFile::descend(ChunkInfo& chunk, const ChunkInfo* parent, Find find) {
-    if (fd_ < 0) {
+    if (source_ == nullptr) {
         return RiffResult::ChunkNotFound;
     }
     std::uint64_t end = fileSize_;
@@ -103,7 +102,7 @@ RiffResult RiffFile::descend(ChunkInfo& chunk, const ChunkInfo* parent, Find fin
         const std::uint64_t dataOffset = at + kHeaderBytes;
         const bool hasFormType = end - dataOffset >= kFormTypeBytes;
         const std::span<const std::uint8_t> ahead =
-            ahead_.bytesFrom(fd_, at, kHeaderBytes + (hasFormType ? kFormTypeBytes : 0));
+            source_->bytesFrom(at, kHeaderBytes + (hasFormType ? kFormTypeBytes : 0));
         if (ahead.empty()) {
             return RiffResult::ChunkNotFound;
         }
@@ -127,8 +126,11 @@ RiffResult RiffFile::descend(ChunkInfo& chunk, const ChunkInfo* parent, Find fin
 }
 
 std::int64_t RiffFile::read(std::span<std::uint8_t> dest) {
+    if (source_ == nullptr) {
+        return -1;
+    }
     const std::int64_t got =
-        readFully(fd_, pos_, dest.first(std::min<std::uint64_t>(dest.size(), readable())));
+        source_->read(pos_, dest.first(std::min<std::uint64_t>(dest.size(), readable())));
     if (got > 0) {
         pos_ += static_cast<std::uint64_t>(got);
     }
@@ -136,7 +138,7 @@ std::int64_t RiffFile::read(std::span<std::uint8_t> dest) {
 }
 
 RiffResult RiffFile::ascend(const ChunkInfo& chunk) {
-    if (fd_ < 0 || chunk.dwDataOffset < kHeaderBytes || chunk.dwDataOffset > fileSize_) {
+    if (source_ == nullptr || chunk.dwDataOffset < kHeaderBytes || chunk.dwDataOffset > fileSize_) {
         return RiffResult::CannotSeek;
     }
     const std::uint64_t end =
@@ -147,11 +149,9 @@ RiffResult RiffFile::ascend(const ChunkInfo& chunk) {
 }
 
 void RiffFile::close() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-    fd_ = -1;
-    ahead_.forget();
+    file_.close();
+    memory_ = MemoryBytes();
+    source_ = nullptr;
     fileSize_ = 0;
     pos_ = 0;
     readEnd_ = 0;

@@ -1,12 +1,13 @@
-// RiffFile: chunk navigation over a RIFF file on disk, bounded by the bytes the file really holds.
+// RiffFile: chunk navigation over a RIFF file, on disk or in memory, bounded by the bytes it
+// really holds.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "sound/bytesource.h"
 #include "sound/chunkinfo.h"
-#include "sound/readahead.h"
 
 namespace sound {
 
@@ -25,12 +26,14 @@ public:
     // Opens a regular file for reading. Directories, pipes and devices are refused: a pipe could
     // block the game forever. Returns false when nothing was opened.
     bool open(const std::string& path);
+    // Reads bytes in memory as a file that holds them; they must outlive the reading.
+    void open(std::span<const std::uint8_t> bytes);
 
     // Searches forward from the current position for a chunk, inside `parent` when one is given:
     // Find::Chunk matches chunk.ckid, Find::Riff a "RIFF" chunk whose form type is chunk.fccType.
     // On success fills `chunk` and moves to the chunk's data (behind the form type of a RIFF
-    // chunk). The search never leaves the parent or the file, and it always ends; its headers are
-    // read through a block of the file, so it costs time by the bytes it passes, not the chunks.
+    // chunk). The search never leaves the parent or the file, and it always ends; a file's headers
+    // are read through a block of it, so it costs time by the bytes it passes, not the chunks.
     RiffResult descend(ChunkInfo& chunk, const ChunkInfo* parent, Find find);
 
     // Reads at most dest.size() bytes of the chunk last descended into. A chunk that claims more
@@ -48,11 +51,14 @@ public:
     void close();
 
 private:
-    int fd_ = -1;
+    void start(ByteSource& source);
+
+    FileBytes file_;
+    MemoryBytes memory_;
+    ByteSource* source_ = nullptr;  // the one opened, or none
     std::uint64_t fileSize_ = 0;
     std::uint64_t pos_ = 0;
     std::uint64_t readEnd_ = 0;
-    ReadAhead ahead_;
 };
 
 }  // namespace sound

@@ -37,6 +37,17 @@ private:
 WaveSound::WaveSound(WaveOut& device, SoundUi& ui) : device_(device), ui_(ui) {}
 
 bool WaveSound::LoadWave(std::string_view FileName) noexcept {
+    return load([FileName](RiffFile& file) { return file.open(soundPath(FileName)); });
+}
+
+bool WaveSound::loadWaveBytes(std::span<const std::uint8_t> bytes) noexcept {
+    return load([bytes](RiffFile& file) {
+        file.open(bytes);
+        return true;
+    });
+}
+
+bool WaveSound::load(const std::function<bool(RiffFile&)>& open) noexcept {
     // Message boxes and the wait of PlayWave handle window events. A handler run then that loads
     // a sound would replace the samples the device is still reading: it is refused, silently.
     if (busy_) {
@@ -45,7 +56,12 @@ bool WaveSound::LoadWave(std::string_view FileName) noexcept {
     const BusyScope busy(busy_);
     loaded_ = false;
     try {
-        loaded_ = openAndRead(FileName);
+        RiffFile file;
+        if (!open(file)) {
+            tell("Couldn't open file.", kRiffFileError);
+            return false;
+        }
+        loaded_ = readWave(file);
     } catch (...) {
         // Memory running out (for the path, say) or a device that fails by an exception: the
         // load fails as a read that could not be done, and the file is closed on the way out.
@@ -53,17 +69,6 @@ bool WaveSound::LoadWave(std::string_view FileName) noexcept {
         tell("Couldn't read wave data.", kRiffFileError);
     }
     return loaded_;
-}
-
-bool WaveSound::openAndRead(std::string_view FileName) {
-    RiffFile file;
-    if (!file.open(soundPath(FileName))) {
-        tell("Couldn't open file.", kRiffFileError);
-        return false;
-    }
-    const bool read = readWave(file);
-    file.close();
-    return read;
 }
 
 bool WaveSound::readWave(RiffFile& file) {

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string_view>
 
 #include "sound/pcmwaveformat.h"
@@ -33,6 +35,9 @@ public:
     // (see soundpath.h); any other text is a path of this system. A sound beyond the limits of
     // wavelength.h is refused before its samples are loaded.
     bool LoadWave(std::string_view FileName) noexcept;
+    // The same for bytes in memory, as if a file held them: for the fuzz targets and for tests
+    // that need only bytes. The bytes must outlive the load.
+    bool loadWaveBytes(std::span<const std::uint8_t> bytes) noexcept;
     // Plays what the last successful LoadWave loaded and returns once it has been heard, handling
     // window events meanwhile; then releases the samples.
     void PlayWave() noexcept;
@@ -47,7 +52,8 @@ public:
     const WaveHdr& waveHeader() const { return WaveHeader; }
 
 private:
-    bool openAndRead(std::string_view FileName);
+    // Opens the file with `open` (false: it cannot be opened) and reads the sound.
+    bool load(const std::function<bool(RiffFile&)>& open) noexcept;
     bool readWave(RiffFile& file);
     bool readSamples(RiffFile& file, std::uint32_t declaredBytes);
     void playLoaded();

@@ -93,6 +93,10 @@ private Q_SLOTS:
     void fileThatCannotBeOpened();
 
 private:
+    // Loads `file` from `path`, or from memory when the path is empty, and checks the outcome.
+    void loadOnce(const QByteArray& file, const QString& path, const QString& message,
+                  const QByteArray& played);
+
     QTemporaryDir dir_;
     std::unique_ptr<services::MessageRecorder> recorder_;
 };
@@ -231,6 +235,19 @@ void TstWaveFiles::loadFile_data() {
     }
     plays("data behind 128 KiB of odd-sized chunks",
           riff(pcm8() + oddChunks + chunk("data", samples)), samples);
+    // A chunk of 20 bytes whose header starts 4 bytes before the block's end, and the data
+    // chunk's own header lying across it, its samples running on into the next block: headers
+    // that must be read from the next block, not from what is left of the last.
+    constexpr int kBlock = 131072;
+    const int filler = kBlock - 4 - 12 - static_cast<int>(pcm8().size()) - 8;
+    plays("a chunk header across the block's end",
+          riff(pcm8() + chunk("junk", QByteArray(filler, '\0')) + chunk("abcd", pattern(20)) +
+               chunk("data", samples)),
+          samples);
+    const QByteArray longSamples = pattern(12000);
+    plays("the data header across the block's end",
+          riff(pcm8() + chunk("junk", QByteArray(filler + 1, '\0')) + chunk("data", longSamples)),
+          longSamples);
 }
 
 void TstWaveFiles::loadFile() {
@@ -238,12 +255,25 @@ void TstWaveFiles::loadFile() {
     QFETCH(QString, message);
     QFETCH(QByteArray, played);
     const QString path = writeFile(dir_, QStringLiteral("sound.wav"), file);
+    // Read from the file, through its read-ahead blocks, and from memory: alike.
+    for (const bool fromMemory : {false, true}) {
+        recorder_->clear();
+        loadOnce(file, fromMemory ? QString() : path, message, played);
+    }
+}
+
+void TstWaveFiles::loadOnce(const QByteArray& file, const QString& path, const QString& message,
+                            const QByteArray& played) {
     FakeWaveOut device;
     game::QtSoundUi ui;
     sound::WaveSound sound(device, ui);
 
     const int openBefore = openFileCount();
-    const bool loaded = sound.LoadWave(path.toStdString());
+    const bool loaded =
+        path.isEmpty()
+            ? sound.loadWaveBytes(std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                            static_cast<std::size_t>(file.size())))
+            : sound.LoadWave(path.toStdString());
     QCOMPARE(openFileCount(), openBefore);
 
     if (message.isEmpty()) {
