@@ -131,6 +131,7 @@ private Q_SLOTS:
     void playPressDuringTheWinSoundIsHeld();
     void heldPressLapsesWhenTheCardCannotBePlayed();
     void ballSoundsThatCannotBeLoaded();
+    void gamesInSequenceOnOneWindow();
 
 private:
     std::unique_ptr<gametest::SoundFolder> sounds_;
@@ -550,6 +551,34 @@ void TstPlayGame::ballSoundsThatCannotBeLoaded() {
     QCOMPARE(w->Money.units(), (101.75_usd).units());
     QCOMPARE(ballNumbers(*w), asText(draw));
     QCOMPARE(momentOf(*w), (Moment{99, true, "1101111", "Winner  $ 2.00", 0, 1017500, 20}));
+}
+
+// Games played one after another on one window, each starting from what the last one left: a
+// losing game after a winning one shows a last win of nothing, not the win before it; the money
+// carries over.
+void TstPlayGame::gamesInSequenceOnOneWindow() {
+    QList<int> wins = {1, 2};
+    wins << range(41, 58);
+    const QList<int> loses = range(41, 60);
+    std::vector<double> values = drawValues(wins);
+    for (const double value : drawValues(loses)) {
+        values.push_back(value);
+    }
+    for (const double value : drawValues(wins)) {
+        values.push_back(value);
+    }
+    GameTable w(values);
+    pick(w, {1, 2});
+    w->BtnPlay_Click();
+    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 2.00"));
+    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 101.75"));
+    w->BtnPlay_Click();
+    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.00"));
+    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 101.50"));
+    w->BtnPlay_Click();
+    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 2.00"));
+    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 103.25"));
+    QCOMPARE(w->SpinCount, 3);
 }
 
 QTEST_MAIN(TstPlayGame)

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void ballsAreHiddenAndParked();
     void noBallShowsOnScreen();
     void windowIconAfterTheFirstFrame();
+    void windowIconSetOnce();
     void variables();
     void loadHandlerLeavesTheRestAsItIs();
 
@@ -172,6 +173,37 @@ void TstStartup::windowIconAfterTheFirstFrame() {
     }
     std::sort(sizes.begin(), sizes.end());
     QCOMPARE(sizes, QList<int>({16, 22, 24, 32, 48, 64, 128}));
+}
+
+namespace {
+// Counts the window icon changes a widget goes through.
+class IconChanges : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowIconChange) {
+            ++count;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+// The icon is decoded and handed to the window system once, not at every paint: frames after the
+// first leave it alone.
+void TstStartup::windowIconSetOnce() {
+    IconChanges changes;
+    (*keno_)->installEventFilter(&changes);
+    (*keno_)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&**keno_));
+    QTRY_VERIFY((*keno_)->testAttribute(Qt::WA_SetWindowIcon));
+    QCoreApplication::processEvents();
+    const int afterTheFirstFrame = changes.count;
+    for (int frame = 0; frame < 5; ++frame) {
+        (*keno_)->repaint();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(changes.count, afterTheFirstFrame);
 }
 
 void TstStartup::variables() {
