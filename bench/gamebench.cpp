@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "candidates.h"
 #include "environment.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
@@ -51,11 +52,10 @@ const std::vector<Card> kCards = {
 
 // Values that make every game draw 1, 2, ..., 20 in that order.
 std::vector<double> drawsOfOneToTwenty(std::size_t games) {
+    const std::vector<double> game = testsupport::drawValues(testsupport::range(1, 20));
     std::vector<double> values;
-    for (std::size_t game = 0; game < games; ++game) {
-        for (int n = 1; n <= 20; ++n) {
-            values.push_back((n - 0.5) / 80);
-        }
+    for (std::size_t g = 0; g < games; ++g) {
+        values.insert(values.end(), game.begin(), game.end());
     }
     return values;
 }

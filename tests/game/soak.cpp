@@ -108,7 +108,7 @@ private:
     std::mt19937_64 player_;
     testsupport::SeededRandom random_;
     testsupport::SeededRandom chooserRandom_;  // the chooser alone, for the report
-    std::unique_ptr<gametest::GameTable> table_;
+    std::unique_ptr<testsupport::GameTable> table_;
     Money expected_;  // 100 - the bets + the wins of this session
 
     long long played_ = 0;
@@ -122,7 +122,7 @@ private:
 };
 
 void Soak::newSession() {
-    table_ = std::make_unique<gametest::GameTable>(random_);
+    table_ = std::make_unique<testsupport::GameTable>(random_);
     expected_ = 100.00_usd;
     ++sessions_;
 }
@@ -421,7 +421,7 @@ int main(int argc, char** argv) {
                               std::chrono::steady_clock::now().time_since_epoch().count());
     std::printf("vantry-soak: %lld games, seed %llu\n", games,
                 static_cast<unsigned long long>(seed));
-    const gametest::SoundFolder sounds;
+    const testsupport::SoundFolder sounds;
     Soak soak(games, seed);
     return soak.run();
 }

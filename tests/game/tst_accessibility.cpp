@@ -9,13 +9,16 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include "candidates.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "kenowindow.h"
 #include "services/messagebox.h"
 
+using testsupport::drawValues;
 using testsupport::KenoWindow;
+using testsupport::range;
 
 namespace {
 
@@ -70,24 +73,6 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
     QHash<QWidget*, QStringList> heard_;
 };
-
-QList<int> range(int from, int to) {
-    QList<int> numbers;
-    for (int n = from; n <= to; ++n) {
-        numbers << n;
-    }
-    return numbers;
-}
-
-// Random values that draw `numbers` in order: the draw takes floor(80 r + 1), so the middle of
-// each number's interval.
-std::vector<double> drawing(const QList<int>& numbers) {
-    std::vector<double> values;
-    for (const int n : numbers) {
-        values.push_back((n - 0.5) / 80.0);
-    }
-    return values;
-}
 
 // One thing the player does: pick (or take back) a number, play a game, or trash the card.
 struct Step {
@@ -186,7 +171,7 @@ void TestAccessibility::cells() {
     QFETCH(QList<int>, drawn);
 
     services::MessageRecorder boxes;
-    KenoWindow w(drawing(draws));
+    KenoWindow w(drawValues(draws));
     run(w, steps);
 
     QList<int> heardPicked;
@@ -264,7 +249,7 @@ void TestAccessibility::valueLabels() {
 
     services::MessageRecorder boxes;
     // Four of four at a $0.50 bet.
-    KenoWindow w(drawing(QList<int>{1, 2, 3, 4} + range(41, 56)));
+    KenoWindow w(drawValues(QList<int>{1, 2, 3, 4} + range(41, 56)));
     if (played) {
         w->BtnBetUp_Click();
         run(w, picks({1, 2, 3, 4}) << kPlay);
@@ -401,7 +386,7 @@ void TestAccessibility::announcements() {
 // The balls are hidden until a game reveals them; each then reads as its number.
 void TestAccessibility::balls() {
     const QList<int> draw = QList<int>{7, 1} + range(41, 58);
-    KenoWindow w(drawing(draw));
+    KenoWindow w(drawValues(draw));
     w->show();
     for (int k = 1; k <= 20; ++k) {
         QVERIFY(stateOf(w->Label2[k]).invisible);

@@ -13,11 +13,11 @@
 #include "services/messagebox.h"
 #include "soundfolder.h"
 
-using gametest::CellSettings;
-using gametest::GameTable;
 using services::MessageIcon;
 using services::MessageRecorder;
 using services::ShownMessage;
+using testsupport::CellSettings;
+using testsupport::GameTable;
 
 namespace {
 
@@ -76,11 +76,11 @@ private Q_SLOTS:
     void ballSoundThatCannotBeLoaded();
 
 private:
-    std::unique_ptr<gametest::SoundFolder> sounds_;
+    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
 
 void TstBallDrop::initTestCase() {
-    sounds_ = std::make_unique<gametest::SoundFolder>();
+    sounds_ = std::make_unique<testsupport::SoundFolder>();
 }
 
 void TstBallDrop::marksTheCell_data() {
@@ -99,8 +99,8 @@ void TstBallDrop::marksTheCell() {
     GameTable w;
     w->DrawBoard[33] = static_cast<std::int16_t>(mark);
     w->Label2[1]->setCaption(QStringLiteral("33"));
-    gametest::applySettings(*w->BtnPick[33], kBefore);
-    const QStringList before = gametest::boardLooks(*w);
+    testsupport::applySettings(*w->BtnPick[33], kBefore);
+    const QStringList before = testsupport::boardLooks(*w);
 
     std::int16_t hits = 5;
     const std::int16_t ball = 1;
@@ -108,7 +108,7 @@ void TstBallDrop::marksTheCell() {
     QCOMPARE(hits, hitsAfter);
     QStringList expected = before;
     expected[32] = QStringLiteral("33 ") + look;
-    QCOMPARE(gametest::boardLooks(*w), expected);
+    QCOMPARE(testsupport::boardLooks(*w), expected);
     QCOMPARE(w.sounds(), QStringList{"Balldrop"});
     QCOMPARE(w->BallBusy, 0);
     QCOMPARE(ball, 1);
@@ -190,12 +190,12 @@ void TstBallDrop::ballNumbersOutsideTheTray() {
         w->Label2[k]->setCaption(QString::number(k));
         w->DrawBoard[k] = static_cast<std::int16_t>(k % 2 + 1);
     }
-    const QStringList looks = gametest::boardLooks(*w);
+    const QStringList looks = testsupport::boardLooks(*w);
     const QStringList balls = allBalls(*w);
     std::int16_t hits = 3;
     w->BallDrop(static_cast<std::int16_t>(ball), hits);
     QCOMPARE(hits, 3);
-    QCOMPARE(gametest::boardLooks(*w), looks);
+    QCOMPARE(testsupport::boardLooks(*w), looks);
     QCOMPARE(allBalls(*w), balls);
     QCOMPARE(w.sounds(), QStringList());
     QCOMPARE(w->BallBusy, 0);
@@ -215,12 +215,12 @@ void TstBallDrop::numberNotOnTheBoard() {
     QFETCH(QString, caption);
     GameTable w;
     w->Label2[4]->setCaption(caption);
-    const QStringList looks = gametest::boardLooks(*w);
+    const QStringList looks = testsupport::boardLooks(*w);
     std::int16_t hits = 0;
     const std::int16_t ball = 4;
     w->BallDrop(ball, hits);
     QCOMPARE(hits, 0);
-    QCOMPARE(gametest::boardLooks(*w), looks);
+    QCOMPARE(testsupport::boardLooks(*w), looks);
     QCOMPARE(
         ballPlace(*w, 4),
         QStringLiteral("ball 4 shown at 6840,5520 size 495, number shown at 6960,5640 size 255"));
@@ -239,7 +239,7 @@ void TstBallDrop::boardIgnoresClicksWhileTheSoundPlays() {
     QStringList looksDuringSound;
     w.device().setDuringSound([&](int) {
         busyDuringSound = w->BallBusy;
-        looksDuringSound = gametest::boardLooks(*w);
+        looksDuringSound = testsupport::boardLooks(*w);
         w->BtnPick_Click(50);
         w->BtnPick_Click(6);
         QMetaObject::invokeMethod(w->BtnPick[7], &controls::Panel3D::clicked, Qt::QueuedConnection);
@@ -248,7 +248,7 @@ void TstBallDrop::boardIgnoresClicksWhileTheSoundPlays() {
     const std::int16_t ball = 1;
     w->BallDrop(ball, hits);
     QCOMPARE(busyDuringSound, 1);
-    QCOMPARE(gametest::boardLooks(*w), looksDuringSound);
+    QCOMPARE(testsupport::boardLooks(*w), looksDuringSound);
     QCOMPARE(w->PickCount, 2);
     QCOMPARE(w->PickBoard[6], 1);
     QCOMPARE(w->PickBoard[7], 0);
@@ -278,7 +278,7 @@ void TstBallDrop::ballSoundThatCannotBeLoaded() {
     QCOMPARE(
         ballPlace(*w, 20),
         QStringLiteral("ball 20 shown at 6840,720 size 495, number shown at 6960,840 size 255"));
-    QCOMPARE(gametest::lookOf(*w->BtnPick[80]), QStringLiteral("drawn"));
+    QCOMPARE(testsupport::lookOf(*w->BtnPick[80]), QStringLiteral("drawn"));
     QCOMPARE(w->BallBusy, 0);
 }
 

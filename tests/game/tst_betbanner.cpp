@@ -58,11 +58,11 @@ private Q_SLOTS:
     void gameOnThePickRangeMessageLeavesTheBetRangeNext();
 
 private:
-    std::unique_ptr<gametest::SoundFolder> sounds_;
+    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
 
 void TstBetBanner::initTestCase() {
-    sounds_ = std::make_unique<gametest::SoundFolder>();
+    sounds_ = std::make_unique<testsupport::SoundFolder>();
 }
 
 // Bet down is enabled from the first press on; bet up disables itself at $5.00.
@@ -175,7 +175,7 @@ void TstBetBanner::gameOnThePickRangeMessageLeavesTheBetRangeNext() {
     for (int n = 41; n <= 60; ++n) {
         draw << n;
     }
-    KenoWindow w(gametest::drawValues(draw));
+    KenoWindow w(testsupport::drawValues(draw));
     w->BtnPick_Click(1);
     w->BtnPick_Click(2);
     w->Timer1_Timer();

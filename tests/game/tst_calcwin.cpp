@@ -11,11 +11,11 @@
 #include "services/messagebox.h"
 #include "soundfolder.h"
 
-using gametest::GameTable;
 using rules::Money;
 using services::MessageIcon;
 using services::MessageRecorder;
 using services::ShownMessage;
+using testsupport::GameTable;
 using rules::operator""_usd;
 
 namespace {
@@ -42,11 +42,11 @@ private Q_SLOTS:
     void winSoundThatCannotBeLoaded();
 
 private:
-    std::unique_ptr<gametest::SoundFolder> sounds_;
+    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
 
 void TstCalcWin::initTestCase() {
-    sounds_ = std::make_unique<gametest::SoundFolder>();
+    sounds_ = std::make_unique<testsupport::SoundFolder>();
 }
 
 void TstCalcWin::win_data() {

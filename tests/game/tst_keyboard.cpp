@@ -294,7 +294,7 @@ void TestKeyboard::focusAfterAGame() {
 
     const QList<int> misses = {41, 42, 43, 44, 45, 46, 47, 48, 49,
                                50, 51, 52, 53, 54, 55, 56, 57, 58};
-    KenoWindow w(gametest::drawValues(QList<int>{3, 4} + misses + QList<int>{3, 4} + misses));
+    KenoWindow w(testsupport::drawValues(QList<int>{3, 4} + misses + QList<int>{3, 4} + misses));
     QVERIFY(showActive(&*w));
     for (const int n : {1, 2}) {
         QTest::mouseClick(w->BtnPick[n], Qt::LeftButton);
@@ -494,7 +494,7 @@ void TestKeyboard::commandKeys() {
 void TestKeyboard::wholeGameByKeyboard() {
     services::MessageRecorder recorder;
     // The draw: 2 and 12 first, so that both picks hit.
-    KenoWindow w(gametest::drawValues(
+    KenoWindow w(testsupport::drawValues(
         {2, 12, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58}));
     QVERIFY(showActive(&*w));
 

@@ -11,10 +11,10 @@
 #include "services/messagebox.h"
 #include "soundfolder.h"
 
-using gametest::CellSettings;
 using services::MessageIcon;
 using services::MessageRecorder;
 using services::ShownMessage;
+using testsupport::CellSettings;
 using testsupport::KenoWindow;
 
 namespace {
@@ -103,24 +103,24 @@ private Q_SLOTS:
     void painters();
 
 private:
-    std::unique_ptr<gametest::SoundFolder> sounds_;
+    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
 
 void TstPicking::initTestCase() {
-    sounds_ = std::make_unique<gametest::SoundFolder>();
+    sounds_ = std::make_unique<testsupport::SoundFolder>();
 }
 
 void TstPicking::firstAndSecondPick() {
     KenoWindow w;
     click(w, 12);
-    QCOMPARE(gametest::lookOf(*w->BtnPick[12]), QStringLiteral("picked"));
+    QCOMPARE(testsupport::lookOf(*w->BtnPick[12]), QStringLiteral("picked"));
     QCOMPARE(cardOf(*w), (CardState{{12}, 1, "1", false, QStringList(8, "hidden")}));
 
     click(w, 40);
     QStringList rows = {"2 $ 2.00", "1 $ .25"};
     rows << QStringList(6, "hidden");
     QCOMPARE(cardOf(*w), (CardState{{12, 40}, 2, "2", true, rows}));
-    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({{{12, 40}, "picked"}}));
+    QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({{{12, 40}, "picked"}}));
 }
 
 void TstPicking::takingBackToOneAndToNone() {
@@ -132,7 +132,7 @@ void TstPicking::takingBackToOneAndToNone() {
     QCOMPARE(cardOf(*w), (CardState{{12}, 1, "1", false, QStringList(8, "hidden")}));
     click(w, 12);
     QCOMPARE(cardOf(*w), (CardState{{}, 0, "0", false, QStringList(8, "hidden")}));
-    QCOMPARE(gametest::lookOf(*w->BtnPick[12]), QStringLiteral("unpicked near-black"));
+    QCOMPARE(testsupport::lookOf(*w->BtnPick[12]), QStringLiteral("unpicked near-black"));
 }
 
 // Nothing changes but the repaint of the board from the picks, which comes first.
@@ -140,8 +140,8 @@ void TstPicking::eleventhPickIsRefused() {
     KenoWindow w;
     clickAll(w, kTen);
     // A look that only the repaint can take away.
-    gametest::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
-    gametest::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
+    testsupport::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
+    testsupport::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
     const CardState before = cardOf(*w);
 
     MessageRecorder recorder;
@@ -150,7 +150,7 @@ void TstPicking::eleventhPickIsRefused() {
              QList<ShownMessage>({{"You Have Reached the Maximum Amount of Numbers", "Sorry !!!!",
                                    MessageIcon::Information}}));
     QCOMPARE(cardOf(*w), before);
-    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({{kTen, "picked"}}));
+    QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({{kTen, "picked"}}));
 }
 
 void TstPicking::takingBackAtTheMaximum() {
@@ -166,7 +166,7 @@ void TstPicking::takingBackAtTheMaximum() {
          << "hidden";
     QCOMPARE(cardOf(*w), (CardState{nine, 9, "9", true, rows}));
     // Taken back at the maximum, the number is black at once.
-    QCOMPARE(gametest::lookOf(*w->BtnPick[47]), QStringLiteral("unpicked"));
+    QCOMPARE(testsupport::lookOf(*w->BtnPick[47]), QStringLiteral("unpicked"));
     // A tenth pick is taken again.
     click(w, 48);
     QCOMPARE(w->PickCount, 10);
@@ -179,24 +179,25 @@ void TstPicking::firstClickAfterAGameRepaintsTheBoard() {
     for (int n = 5; n <= 22; ++n) {
         draw << n;
     }
-    KenoWindow w(gametest::drawValues(draw));
+    KenoWindow w(testsupport::drawValues(draw));
     clickAll(w, {1, 2, 3, 4});
     w->BtnPlay_Click();
     QList<int> misses = draw.mid(2);
-    QCOMPARE(gametest::boardLooks(*w),
-             gametest::expectedBoard({{{3, 4}, "picked"}, {{1, 2}, "hit"}, {misses, "drawn"}}));
+    QCOMPARE(testsupport::boardLooks(*w),
+             testsupport::expectedBoard({{{3, 4}, "picked"}, {{1, 2}, "hit"}, {misses, "drawn"}}));
 
     click(w, 60);
-    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({{{1, 2, 3, 4, 60}, "picked"}}));
+    QCOMPARE(testsupport::boardLooks(*w),
+             testsupport::expectedBoard({{{1, 2, 3, 4, 60}, "picked"}}));
 }
 
 void TstPicking::clicksWhileABallIsRevealedAreDropped() {
     KenoWindow w;
     clickAll(w, kTen);
-    gametest::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
-    gametest::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
+    testsupport::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
+    testsupport::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
     const CardState before = cardOf(*w);
-    const QStringList looks = gametest::boardLooks(*w);
+    const QStringList looks = testsupport::boardLooks(*w);
 
     w->BallBusy = 1;
     MessageRecorder recorder;
@@ -206,7 +207,7 @@ void TstPicking::clicksWhileABallIsRevealedAreDropped() {
     Q_EMIT w->BtnPick[3]->clicked();
     QVERIFY(recorder.messages().isEmpty());
     QCOMPARE(cardOf(*w), before);
-    QCOMPARE(gametest::boardLooks(*w), looks);
+    QCOMPARE(testsupport::boardLooks(*w), looks);
 
     w->BallBusy = 0;
     click(w, 14);
@@ -219,10 +220,10 @@ void TstPicking::cellTakenBackKeepsNearBlackUntilTheNextRepaint() {
     KenoWindow w;
     clickAll(w, {7, 8});
     click(w, 7);
-    QCOMPARE(gametest::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked near-black"));
+    QCOMPARE(testsupport::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked near-black"));
     QCOMPARE(w->BtnPick[7]->ShadowStyle(), 0);
     click(w, 9);
-    QCOMPARE(gametest::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked"));
+    QCOMPARE(testsupport::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked"));
     QCOMPARE(w->BtnPick[7]->ShadowStyle(), 0);
     QCOMPARE(w->BtnPick[10]->ShadowStyle(), 1);
 }
@@ -262,7 +263,7 @@ void TstPicking::painters() {
     const QList<int> others = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     const QList<int> chosen =
         painter == Painter::QuickPickPainting ? QList<int>{20} + others : others + QList<int>{10};
-    KenoWindow w(gametest::quickValues(chosen));
+    KenoWindow w(testsupport::quickValues(chosen));
     controls::Panel3D& cell = *w->BtnPick[20];
     const auto pickDirectly = [&w](const QList<int>& numbers) {
         for (const int n : numbers) {
@@ -275,46 +276,46 @@ void TstPicking::painters() {
 
     switch (painter) {
         case Painter::RepaintUnpicked:
-            gametest::applySettings(cell, kBefore);
+            testsupport::applySettings(cell, kBefore);
             w->cleartable();
             break;
         case Painter::RepaintPicked:
             pickDirectly({20});
-            gametest::applySettings(cell, kBefore);
+            testsupport::applySettings(cell, kBefore);
             w->cleartable();
             break;
         case Painter::ClickThatPicks:
-            gametest::applySettings(cell, kBefore);
+            testsupport::applySettings(cell, kBefore);
             click(w, 20);
             break;
         case Painter::ClickThatUnpicksBelowMaximum:
             pickDirectly({20});
-            gametest::applySettings(cell, kBefore);
+            testsupport::applySettings(cell, kBefore);
             click(w, 20);
             break;
         case Painter::ClickThatUnpicksAtMaximum:
             pickDirectly(others + QList<int>{20});
-            gametest::applySettings(cell, kBefore);
+            testsupport::applySettings(cell, kBefore);
             click(w, 20);
             break;
         case Painter::QuickPickClearing:
         case Painter::QuickPickPainting:
-            gametest::applySettings(cell, kBefore);
+            testsupport::applySettings(cell, kBefore);
             w->BtnQuik_Click();
             break;
         case Painter::TrashCard:
-            gametest::applySettings(cell, kBefore);
+            testsupport::applySettings(cell, kBefore);
             w->BtnWCard_Click();
             break;
         case Painter::BallDropHit:
         case Painter::BallDropDrawn:
             w->DrawBoard[20] = painter == Painter::BallDropHit ? 2 : 1;
             w->Label2[1]->setCaption(QStringLiteral("20"));
-            gametest::applySettings(cell, kBefore);
+            testsupport::applySettings(cell, kBefore);
             w->BallDrop(firstBall, hits);
             break;
     }
-    QCOMPARE(gametest::settingsOf(cell), expected);
+    QCOMPARE(testsupport::settingsOf(cell), expected);
 }
 
 QTEST_MAIN(TstPicking)

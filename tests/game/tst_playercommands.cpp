@@ -12,10 +12,10 @@
 #include "services/screenpointer.h"
 #include "soundfolder.h"
 
-using gametest::GameTable;
 using services::MessageIcon;
 using services::MessageRecorder;
 using services::ShownMessage;
+using testsupport::GameTable;
 
 namespace {
 
@@ -62,7 +62,7 @@ void pick(GameTable& w, std::initializer_list<int> numbers) {
 std::vector<double> games(const QList<QList<int>>& draws) {
     std::vector<double> values;
     for (const QList<int>& draw : draws) {
-        const std::vector<double> game = gametest::drawValues(draw);
+        const std::vector<double> game = testsupport::drawValues(draw);
         values.insert(values.end(), game.begin(), game.end());
     }
     return values;
@@ -83,11 +83,11 @@ private Q_SLOTS:
     void soundSwitchIsKeptForTheNextRun();
 
 private:
-    std::unique_ptr<gametest::SoundFolder> sounds_;
+    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
 
 void TstPlayerCommands::initTestCase() {
-    sounds_ = std::make_unique<gametest::SoundFolder>();
+    sounds_ = std::make_unique<testsupport::SoundFolder>();
 }
 
 void TstPlayerCommands::newGameIsTheStartUpGame_data() {
@@ -128,7 +128,7 @@ void TstPlayerCommands::newGameIsTheStartUpGame() {
 }
 
 void TstPlayerCommands::newGameAnsweredNoChangesNothing() {
-    GameTable w(gametest::drawValues(kMisses));
+    GameTable w(testsupport::drawValues(kMisses));
     pick(w, {1, 2, 3});
     w->BtnPlay_Click();
     const View before = viewOf(*w);
@@ -143,7 +143,7 @@ void TstPlayerCommands::newGameAnsweredNoChangesNothing() {
 
 // Inside a game (here during its first ball's sound) neither command does anything.
 void TstPlayerCommands::commandsWaitForTheGameToEnd() {
-    GameTable w(gametest::drawValues(kMisses));
+    GameTable w(testsupport::drawValues(kMisses));
     pick(w, {1, 2});
     MessageRecorder recorder;
     w.device().setDuringSound([&w](int i) {

@@ -19,9 +19,10 @@
 #include "services/screenpointer.h"
 #include "soundfolder.h"
 
-using gametest::drawValues;
-using gametest::GameTable;
 using rules::Money;
+using testsupport::drawValues;
+using testsupport::GameTable;
+using testsupport::range;
 using rules::operator""_usd;
 
 namespace {
@@ -61,14 +62,6 @@ void pick(GameTable& w, const QList<int>& numbers) {
     for (const int n : numbers) {
         w->BtnPick_Click(static_cast<std::int16_t>(n));
     }
-}
-
-QList<int> range(int from, int to) {
-    QList<int> numbers;
-    for (int n = from; n <= to; ++n) {
-        numbers << n;
-    }
-    return numbers;
 }
 
 // What the window shows at one moment of a game.
@@ -134,11 +127,11 @@ private Q_SLOTS:
     void gamesInSequenceOnOneWindow();
 
 private:
-    std::unique_ptr<gametest::SoundFolder> sounds_;
+    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
 
 void TstPlayGame::initTestCase() {
-    sounds_ = std::make_unique<gametest::SoundFolder>();
+    sounds_ = std::make_unique<testsupport::SoundFolder>();
 }
 
 // Ten picks, eight of them drawn, at $1.00: 86 per quarter is credited.
@@ -164,8 +157,8 @@ void TstPlayGame::knownDraw() {
     }
     QCOMPARE(controls::twipsGeometry(w->Shpcir[1]).topLeft(), QPoint(6300, 6120));
     QCOMPARE(controls::twipsGeometry(w->Label2[20]).topLeft(), QPoint(6960, 840));
-    QCOMPARE(gametest::boardLooks(*w),
-             gametest::expectedBoard(
+    QCOMPARE(testsupport::boardLooks(*w),
+             testsupport::expectedBoard(
                  {{{68, 77}, "picked"}, {draw.mid(0, 8), "hit"}, {draw.mid(8), "drawn"}}));
     for (int n = 1; n <= 80; ++n) {
         const int mark = picks.contains(n) ? 2 : draw.contains(n) ? 1 : 0;
@@ -231,7 +224,7 @@ void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
                                      .arg(controls::twipsGeometry(w->Label2[k]).left())
                                      .arg(controls::twipsGeometry(w->Label2[k]).top());
         }
-        looksAtFirstSound = gametest::boardLooks(*w);
+        looksAtFirstSound = testsupport::boardLooks(*w);
     });
     w->BtnPlay_Click();
 
@@ -240,7 +233,7 @@ void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
         parked << QStringLiteral("%1 hidden 0,0 120,120").arg(k);
     }
     QCOMPARE(ballsAtFirstSound, parked);
-    QCOMPARE(looksAtFirstSound, gametest::expectedBoard({{{1, 2}, "picked"}, {{61}, "drawn"}}));
+    QCOMPARE(looksAtFirstSound, testsupport::expectedBoard({{{1, 2}, "picked"}, {{61}, "drawn"}}));
     QCOMPARE(ballNumbers(*w), asText(range(61, 80)));
 }
 
@@ -316,7 +309,7 @@ void TstPlayGame::refusal() {
     w->Money = Money::fromCents(moneyCents);
     w->Bet = Money::fromCents(betCents);
     w->LblWinnings->setCaption(QStringLiteral("as before"));
-    const QStringList looks = gametest::boardLooks(*w);
+    const QStringList looks = testsupport::boardLooks(*w);
     const QStringList numbers = ballNumbers(*w);
     w->BtnPlay_Click();
     QCOMPARE(momentOf(*w),
@@ -328,7 +321,7 @@ void TstPlayGame::refusal() {
     QCOMPARE(w.random().reseedCount(), 0);
     QCOMPARE(w.random().taken(), std::size_t{0});
     QCOMPARE(ballNumbers(*w), numbers);
-    QCOMPARE(gametest::boardLooks(*w), looks);
+    QCOMPARE(testsupport::boardLooks(*w), looks);
     QVERIFY(!w->gameRunning());
 }
 
@@ -388,17 +381,17 @@ void TstPlayGame::collisions_data() {
     };
     const QList<int> fill = range(21, 40);
     QTest::newRow("taken candidate, the 10th free number")
-        << script({10, 10}, {gametest::freeValue(10, 79)}) + script(fill.mid(0, 18), {})
+        << script({10, 10}, {testsupport::freeValue(10, 79)}) + script(fill.mid(0, 18), {})
         << (QList<int>{10, 11} + fill.mid(0, 18));
     QTest::newRow("80 taken, the lowest free number")
-        << script({80, 80}, {gametest::freeValue(1, 79)}) + script(fill.mid(0, 18), {})
+        << script({80, 80}, {testsupport::freeValue(1, 79)}) + script(fill.mid(0, 18), {})
         << (QList<int>{80, 1} + fill.mid(0, 18));
     QTest::newRow("75 and 76 taken, the 75th free number")
-        << script({75, 76, 75}, {gametest::freeValue(75, 78)}) + script(fill.mid(0, 17), {})
+        << script({75, 76, 75}, {testsupport::freeValue(75, 78)}) + script(fill.mid(0, 17), {})
         << (QList<int>{75, 76, 77} + fill.mid(0, 17));
     QTest::newRow("two collisions in a row")
-        << script({30, 30}, {gametest::freeValue(29, 79)}) +
-               script({29}, {gametest::freeValue(28, 78)}) + script(range(41, 57), {})
+        << script({30, 30}, {testsupport::freeValue(29, 79)}) +
+               script({29}, {testsupport::freeValue(28, 78)}) + script(range(41, 57), {})
         << (QList<int>{30, 29, 28} + range(41, 57));
     // A script that repeats its last value collides at every ball after the first, yet the draw
     // ends with twenty numbers: from 80 the highest free number each time.

@@ -11,8 +11,8 @@
 #include "kenowindow.h"
 #include "soundfolder.h"
 
-using gametest::quickValues;
 using testsupport::KenoWindow;
+using testsupport::quickValues;
 
 namespace {
 
@@ -56,8 +56,8 @@ void checkTenPicked(const game::FrmKeno& w) {
     QCOMPARE(picked(w), QList<int>(distinct.begin(), distinct.end()));
     QCOMPARE(w.PickCount, 10);
     QCOMPARE(w.LblPickNum->caption(), QStringLiteral("10"));
-    QCOMPARE(gametest::boardLooks(w),
-             gametest::expectedBoard({{chosen, "picked"}}, "unpicked near-black"));
+    QCOMPARE(testsupport::boardLooks(w),
+             testsupport::expectedBoard({{chosen, "picked"}}, "unpicked near-black"));
 }
 
 }  // namespace
@@ -75,11 +75,11 @@ private Q_SLOTS:
     void wipesTheLooksOfTheLastGame();
 
 private:
-    std::unique_ptr<gametest::SoundFolder> sounds_;
+    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
 
 void TstQuickPick::initTestCase() {
-    sounds_ = std::make_unique<gametest::SoundFolder>();
+    sounds_ = std::make_unique<testsupport::SoundFolder>();
 }
 
 // Quick pick after quick pick, each from the full card the last one left, over values from many
@@ -160,9 +160,9 @@ void TstQuickPick::firstChoiceOfOneLooksLikeAnyPick() {
     KenoWindow w(std::vector<double>{0.0, 0.5, 0.6, 0.7, 0.8, 0.9, 0.1, 0.2, 0.3, 0.4});
     w->BtnQuik_Click();
     QCOMPARE(w->QuickPicks[1], 1);
-    QCOMPARE(gametest::settingsOf(*w->BtnPick[1]),
-             gametest::settingsOf(*w->BtnPick[w->QuickPicks[2]]));
-    QCOMPARE(gametest::lookOf(*w->BtnPick[1]), QStringLiteral("picked"));
+    QCOMPARE(testsupport::settingsOf(*w->BtnPick[1]),
+             testsupport::settingsOf(*w->BtnPick[w->QuickPicks[2]]));
+    QCOMPARE(testsupport::lookOf(*w->BtnPick[1]), QStringLiteral("picked"));
 }
 
 void TstQuickPick::wipesTheLooksOfTheLastGame() {
@@ -170,15 +170,15 @@ void TstQuickPick::wipesTheLooksOfTheLastGame() {
     for (int n = 41; n <= 58; ++n) {
         draw << n;
     }
-    std::vector<double> values = gametest::drawValues(draw);
+    std::vector<double> values = testsupport::drawValues(draw);
     const std::vector<double> quick = quickValues({5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     values.insert(values.end(), quick.begin(), quick.end());
     KenoWindow w(values);
     w->BtnPick_Click(1);
     w->BtnPick_Click(2);
     w->BtnPlay_Click();
-    QCOMPARE(gametest::lookOf(*w->BtnPick[1]), QStringLiteral("hit"));
-    QCOMPARE(gametest::lookOf(*w->BtnPick[41]), QStringLiteral("drawn"));
+    QCOMPARE(testsupport::lookOf(*w->BtnPick[1]), QStringLiteral("hit"));
+    QCOMPARE(testsupport::lookOf(*w->BtnPick[41]), QStringLiteral("drawn"));
     w->BtnQuik_Click();
     checkTenPicked(*w);
     QCOMPARE(quickPicks(*w), QList<int>({5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));

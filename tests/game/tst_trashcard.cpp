@@ -13,7 +13,7 @@
 #include "kenowindow.h"
 #include "soundfolder.h"
 
-using gametest::CellSettings;
+using testsupport::CellSettings;
 using rules::operator""_usd;
 using testsupport::KenoWindow;
 
@@ -60,11 +60,11 @@ private Q_SLOTS:
     void leavesBannerBallsQuickPicksAndBet();
 
 private:
-    std::unique_ptr<gametest::SoundFolder> sounds_;
+    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
 
 void TstTrashCard::initTestCase() {
-    sounds_ = std::make_unique<gametest::SoundFolder>();
+    sounds_ = std::make_unique<testsupport::SoundFolder>();
 }
 
 void TstTrashCard::emptiesTheCard_data() {
@@ -98,7 +98,7 @@ void TstTrashCard::emptiesTheCard() {
     for (int n = 1; n <= 80; ++n) {
         QVERIFY2(w->PickBoard[n] == 0, qPrintable(QString::number(n)));
     }
-    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({}));
+    QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({}));
     // The refusal's message stays until the timer's tick.
     QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
@@ -112,12 +112,12 @@ void TstTrashCard::keepsInnerBevelAndSecondStyle() {
     w->BtnPick_Click(7);
     w->BtnPick[9]->setBevelInner(2);
     w->BtnWCard_Click();
-    QCOMPARE(gametest::settingsOf(*w->BtnPick[6]),
+    QCOMPARE(testsupport::settingsOf(*w->BtnPick[6]),
              (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
-    QCOMPARE(gametest::settingsOf(*w->BtnPick[7]),
+    QCOMPARE(testsupport::settingsOf(*w->BtnPick[7]),
              (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
-    QCOMPARE(gametest::settingsOf(*w->BtnPick[8]).shadow, 1);
-    QCOMPARE(gametest::settingsOf(*w->BtnPick[9]).inner, 2);
+    QCOMPARE(testsupport::settingsOf(*w->BtnPick[8]).shadow, 1);
+    QCOMPARE(testsupport::settingsOf(*w->BtnPick[9]).inner, 2);
 }
 
 // After a game: the banner, the balls in the tray, the quick picks, the bet and the banner's turn
@@ -127,8 +127,8 @@ void TstTrashCard::leavesBannerBallsQuickPicksAndBet() {
     for (int n = 41; n <= 58; ++n) {
         draw << n;
     }
-    std::vector<double> values = gametest::quickValues({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    const std::vector<double> drawn = gametest::drawValues(draw);
+    std::vector<double> values = testsupport::quickValues({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const std::vector<double> drawn = testsupport::drawValues(draw);
     values.insert(values.end(), drawn.begin(), drawn.end());
     KenoWindow w(values);
     w->BtnQuik_Click();
@@ -142,7 +142,7 @@ void TstTrashCard::leavesBannerBallsQuickPicksAndBet() {
 
     w->BtnWCard_Click();
     QCOMPARE(untouched(*w), before);
-    QCOMPARE(gametest::boardLooks(*w), gametest::expectedBoard({}));
+    QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({}));
 }
 
 QTEST_MAIN(TstTrashCard)

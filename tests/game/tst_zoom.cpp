@@ -22,7 +22,7 @@
 #include "windows/secondarywindows.h"
 
 using controls::Label;
-using gametest::GameTable;
+using testsupport::GameTable;
 
 namespace {
 
@@ -311,7 +311,7 @@ void TstZoom::keysZoomAndKeepTheZoom() {
 }
 
 void TstZoom::noZoomWhileAGameRuns() {
-    GameTable w(gametest::drawValues(
+    GameTable w(testsupport::drawValues(
         {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}));
     w->BtnPick_Click(1);
     w->BtnPick_Click(2);

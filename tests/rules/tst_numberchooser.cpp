@@ -6,25 +6,18 @@
 #include <limits>
 #include <set>
 
+#include "candidates.h"
 #include "game/rules/clockrandomsource.h"
 #include "game/rules/numberchooser.h"
 #include "scriptedrandom.h"
 
 using rules::NumberBoard;
+using testsupport::drawValue;
+using testsupport::freeValue;
+using testsupport::quickValue;
+using testsupport::range;
 
 namespace {
-
-// A value r whose first draw candidate is c, and one whose first quick-pick candidate is c.
-double drawValue(int c) {
-    return (c - 0.5) / 80.0;
-}
-double quickValue(int c) {
-    return (c + 0.5) / 80.0;
-}
-// A second draw value that takes the position-th of `free` free numbers.
-double freeValue(int position, int free) {
-    return (position - 0.5) / free;
-}
 
 NumberBoard boardWith(const QList<int>& taken) {
     NumberBoard board{};
@@ -32,14 +25,6 @@ NumberBoard boardWith(const QList<int>& taken) {
         board[static_cast<std::size_t>(n)] = 1;
     }
     return board;
-}
-
-QList<int> range(int from, int to) {
-    QList<int> numbers;
-    for (int n = from; n <= to; ++n) {
-        numbers << n;
-    }
-    return numbers;
 }
 
 QList<int> descending(int from, int to) {

@@ -1,9 +1,7 @@
 // Random values in the middle of the interval that gives each candidate or free number.
 #include "candidates.h"
 
-namespace gametest {
-
-namespace {
+namespace testsupport {
 
 double drawValue(int n) {
     return (n - 0.5) / 80.0;
@@ -12,8 +10,6 @@ double drawValue(int n) {
 double quickValue(int n) {
     return (n + 0.5) / 80.0;
 }
-
-}  // namespace
 
 std::vector<double> drawValues(const QList<int>& numbers) {
     std::vector<double> values;
@@ -35,4 +31,12 @@ double freeValue(int position, int free) {
     return (position - 0.5) / free;
 }
 
-}  // namespace gametest
+QList<int> range(int from, int to) {
+    QList<int> numbers;
+    for (int n = from; n <= to; ++n) {
+        numbers << n;
+    }
+    return numbers;
+}
+
+}  // namespace testsupport

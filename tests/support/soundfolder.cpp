@@ -7,7 +7,7 @@
 
 #include "wavbytes.h"
 
-namespace gametest {
+namespace testsupport {
 
 namespace {
 
@@ -92,4 +92,4 @@ QString SoundFolder::nameOf(const QByteArray& samples) {
     return QStringLiteral("?");
 }
 
-}  // namespace gametest
+}  // namespace testsupport

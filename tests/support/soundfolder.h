@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace gametest {
+namespace testsupport {
 
 class SoundFolder {
 public:
@@ -35,4 +35,4 @@ private:
     bool hadDataHome_;
 };
 
-}  // namespace gametest
+}  // namespace testsupport

@@ -3,7 +3,7 @@
 
 #include "soundfolder.h"
 
-namespace gametest {
+namespace testsupport {
 
 QStringList GameTable::sounds() const {
     QStringList names;
@@ -13,4 +13,4 @@ QStringList GameTable::sounds() const {
     return names;
 }
 
-}  // namespace gametest
+}  // namespace testsupport

@@ -6,7 +6,7 @@
 
 #include "kenowindow.h"
 
-namespace gametest {
+namespace testsupport {
 
 class GameTable : public testsupport::KenoWindow {
 public:
@@ -16,4 +16,4 @@ public:
     QStringList sounds() const;
 };
 
-}  // namespace gametest
+}  // namespace testsupport

@@ -16,7 +16,7 @@ namespace game {
 class FrmKeno;
 }
 
-namespace gametest {
+namespace testsupport {
 
 struct CellSettings {
     std::int16_t relief;
@@ -42,4 +42,4 @@ QStringList boardLooks(const game::FrmKeno& window);
 QStringList expectedBoard(const QList<std::pair<QList<int>, QString>>& groups,
                           const QString& rest = QStringLiteral("unpicked"));
 
-}  // namespace gametest
+}  // namespace testsupport

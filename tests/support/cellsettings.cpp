@@ -6,7 +6,7 @@
 #include "controls/panel3d.h"
 #include "game/frmkeno.h"
 
-namespace gametest {
+namespace testsupport {
 
 CellSettings settingsOf(const controls::Panel3D& cell) {
     return {cell.TextRelief(), cell.ForeColor(),  cell.BackColor(),
@@ -79,4 +79,4 @@ QStringList expectedBoard(const QList<std::pair<QList<int>, QString>>& groups,
     return looks;
 }
 
-}  // namespace gametest
+}  // namespace testsupport
