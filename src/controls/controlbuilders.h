@@ -2,6 +2,9 @@
 // colours and font in one call, for the main window and the secondary windows alike.
 #pragma once
 
+#include <QString>
+#include <QWidget>
+#include <cstddef>
 #include <optional>
 
 #include "controls/fonts.h"
@@ -70,5 +73,19 @@ Command3D* makeCommand3D(QWidget* parent, const Command3DSpec& spec);
 Shape* makeShape(QWidget* parent, const ShapeSpec& spec);
 // A line from (x1, y1) to (x2, y2), in twips of the parent's client area.
 Line* makeLine(QWidget* parent, int x1, int y1, int x2, int y2, OleColor color, int widthPixels);
+
+// Gives a control the name the game's code calls it by as its object name, "LblBet", or
+// "BtnPick(12)" for one of an array, so that tests find it by that name; returns the control.
+template <typename Control>
+Control* named(Control* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+template <typename Control, typename Index>
+Control* named(Control* control, const char* array, Index index) {
+    control->setObjectName(
+        QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(static_cast<qlonglong>(index)));
+    return control;
+}
 
 }  // namespace controls

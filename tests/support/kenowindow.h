@@ -30,8 +30,8 @@ public:
     game::FrmKeno& operator*() const { return *window_; }
     game::FrmKeno* operator->() const { return window_; }
 
-    // A control by the name and index the handlers use: "LblBet", "BtnPick(12)", "Line2(0)".
-    // Null for an unknown name or an index outside its array.
+    // A control by the name and index the handlers use: "LblBet", "BtnPick(12)", "Line2(0)", its
+    // object name. Null for an unknown name or an index outside its array.
     QWidget* control(const QString& name) const;
 
     ScriptedRandom& random() { return scripted_; }
