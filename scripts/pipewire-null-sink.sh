@@ -16,6 +16,8 @@ action=${1:?start or stop}
 dir=${2:?directory}
 # In the order they start; stop ends them the other way round.
 daemons=(bus pipewire wireplumber pipewire-pulse)
+# shellcheck source=stopprocess.sh
+source "$(dirname "$0")/stopprocess.sh"
 
 # stop_daemon NAME: ends the daemon and the timeout that caps it. timeout leads a process group of
 # its own, so the group is signalled: the daemon too ends even if timeout is gone first.
@@ -24,13 +26,7 @@ stop_daemon() {
   [[ -f $pid_file ]] || return 0
   pid=$(cat "$pid_file")
   rm -f "$pid_file"
-  kill -TERM -- "-$pid" 2>/dev/null || return 0
-  for _ in $(seq 50); do
-    kill -0 -- "-$pid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -KILL -- "-$pid" 2>/dev/null
-  return 0
+  stop_process TERM 5 "-$pid"
 }
 
 stop_all() {

@@ -32,20 +32,11 @@ xvfb_pid=
 wm_pid=
 command_pid=
 
-# stop PID: ends one process; stop -PID: ends the process group that PID leads.
-stop() {
-  local target=$1
-  [[ -n $target ]] || return 0
-  kill -TERM -- "$target" 2>/dev/null
-  # Two seconds to go, then no choice.
-  for _ in $(seq 20); do
-    kill -0 -- "$target" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL -- "$target" 2>/dev/null
-  wait "${target#-}" 2>/dev/null
-  return 0
-}
+# shellcheck source=stopprocess.sh
+source "$(dirname "$0")/stopprocess.sh"
+# stop PID: ends one process; stop -PID: ends the process group that PID leads. Two seconds to go,
+# then no choice.
+stop() { stop_process TERM 2 "$1"; }
 
 cleanup() {
   # The command first (with whatever it started and left behind), then the window manager, then

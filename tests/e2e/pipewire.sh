@@ -37,19 +37,11 @@ recorder_pid=
 dump_pid=
 failed=
 
+# shellcheck source=../../scripts/stopprocess.sh
+source "$(dirname "$0")/../../scripts/stopprocess.sh"
 # stop PID: ends one process of ours with SIGINT, on which the recorder and pw-dump write out what
 # they hold, and kills it after five seconds.
-stop() {
-  [[ -n $1 ]] && kill -0 "$1" 2>/dev/null || return 0
-  kill -INT "$1" 2>/dev/null
-  for _ in $(seq 50); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-  return 0
-}
+stop() { stop_process INT 5 "$1"; }
 cleanup() {
   stop "$recorder_pid"
   stop "$dump_pid"

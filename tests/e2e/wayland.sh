@@ -23,18 +23,10 @@ done
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantry-wayland.XXXXXX")
 weston_pid=
 pid=
+# shellcheck source=../../scripts/stopprocess.sh
+source "$(dirname "$0")/../../scripts/stopprocess.sh"
 # stop PID: ends one process, giving it two seconds before it is killed.
-stop() {
-  [[ -n $1 ]] && kill -0 "$1" 2>/dev/null || return 0
-  kill -TERM "$1" 2>/dev/null
-  for _ in $(seq 20); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-  return 0
-}
+stop() { stop_process TERM 2 "$1"; }
 cleanup() {
   stop "$pid"
   stop "$weston_pid"
