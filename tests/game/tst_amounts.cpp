@@ -1,6 +1,6 @@
 // Tests that every amount the player reads shows in full, on one line, at its place: money, bet,
 // last win, the pay-table column and the banner, for every value the game can reach (money up to
-// $99,999,999.95), and that an amount that fits its label's font looks as it always has. Built
+// $99,999,999.95), and that an amount that fits its label's font looks as it always has. Run
 // twice: at a device pixel ratio of 1, and of 2 through QT_SCALE_FACTOR.
 #include <QPainter>
 #include <QtTest>
