@@ -4,6 +4,7 @@
 // twice: at a device pixel ratio of 1, and of 2 through QT_SCALE_FACTOR.
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -188,11 +189,8 @@ QImage TstAmounts::under(const QWidget& control) const {
     QImage image =
         (*keno_)->grab(control.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == kDarkRed) {
-                image.setPixelColor(x, y, kNavy);
-            }
-        }
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace(line, line + image.width(), kDarkRed.rgb(), kNavy.rgb());
     }
     return image;
 }
