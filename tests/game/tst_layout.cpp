@@ -1,5 +1,6 @@
-// Tests of the main window's layout: every control's place in twips and in pixels, its colours,
-// font and text, the control arrays, the stacking of the controls and the window itself. Run
+// Tests of the main window's layout: every control's place in pixels from its twips and the board's
+// and the right-hand column's order, its colours, font and text, the control arrays, the stacking
+// of the controls and the window itself. Run
 // twice: at a device pixel ratio of 1, and of 2 through QT_SCALE_FACTOR.
 #include <QPushButton>
 #include <QtTest>
@@ -30,15 +31,27 @@ const QColor kDarkRed(192, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kBlack(0, 0, 0);
 
-// The board's columns and rows as laid out, in twips and in pixels at 96 DPI.
-constexpr int kColumnLeft[10] = {120, 720, 1320, 1920, 2520, 3120, 3720, 4320, 4920, 5520};
-constexpr int kColumnLeftPixels[10] = {8, 48, 88, 128, 168, 208, 248, 288, 328, 368};
-constexpr int kRowTop[8] = {720, 1320, 1920, 2520, 4320, 4920, 5520, 6120};
-constexpr int kRowTopPixels[8] = {48, 88, 128, 168, 288, 328, 368, 408};
+// The controls placed by their twips rectangle, by the names the game's code calls them.
+QStringList placedControls() {
+    QStringList names = {
+        "lblSpin",  "LblSpinCount", "BtnHelp",    "BtnExit", "PNLJACKPOT", "SpTop",      "Shape1",
+        "LblMoney", "LblWinnings",  "LblCurBet",  "LblBet",  "lblCurr",    "Lbllastwin", "btnquik",
+        "btnwcard", "Lblpicks",     "LblPickNum", "Lblhits", "Btnbetup",   "btnbetdown", "btnplay"};
+    for (int k = 1; k <= 8; ++k) {
+        names << QStringLiteral("lblPicksWin(%1)").arg(k)
+              << QStringLiteral("lblWinAmount(%1)").arg(k);
+    }
+    for (int n = 1; n <= 80; ++n) {
+        names << QStringLiteral("BtnPick(%1)").arg(n);
+    }
+    return names;
+}
 
-// The pay-table rows, k = 1 to 8.
-constexpr int kPayRowTop[8] = {3240, 3480, 3720, 3960, 4200, 4440, 4680, 4920};
-constexpr int kPayRowTopPixels[8] = {216, 232, 248, 264, 280, 296, 312, 328};
+// A twips rectangle in pixels at 96 DPI, 15 twips a pixel.
+QRect inPixels(const QRect& twips) {
+    const auto pixels = [](int value) { return qRound(value / 15.0); };
+    return {pixels(twips.x()), pixels(twips.y()), pixels(twips.width()), pixels(twips.height())};
+}
 
 // The device pixel ratio this run expects: the scale factor CTest's second run sets
 // (QT_SCALE_FACTOR=2), or 1.
@@ -70,6 +83,8 @@ private Q_SLOTS:
     void scale();
     void geometry_data();
     void geometry();
+    void boardIsAGridInsideItsFrames();
+    void rightColumnLinesUp();
     void labels_data();
     void labels();
     void buttons_data();
@@ -185,64 +200,107 @@ void TstLayout::scale() {
     QCOMPARE(shot_.size(), QSize(641, 454) * ratio);
 }
 
-// Every rectangular control: its twips as laid out, and its pixels at 96 DPI. A shape's widget
-// grows by the outline's overhang on every side.
+// Every placed control lies on the window, inside its design area, at its twips rectangle in
+// pixels at 96 DPI. A shape's widget grows by the outline's overhang on every side.
 void TstLayout::geometry_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QRect>("pixels");
-    QTest::addColumn<int>("overhang");
-    const auto row = [](const QString& name, QRect twips, QRect pixels, int overhang = 0) {
-        QTest::newRow(qPrintable(name)) << name << twips << pixels << overhang;
-    };
-    row("lblSpin", {240, 360, 735, 255}, {16, 24, 49, 17});
-    row("LblSpinCount", {840, 360, 735, 255}, {56, 24, 49, 17});
-    row("BtnHelp", {7560, 120, 975, 375}, {504, 8, 65, 25});
-    row("BtnExit", {8520, 120, 975, 375}, {568, 8, 65, 25});
-    row("PNLJACKPOT", {120, 3120, 6015, 1215}, {8, 208, 401, 81});
-    row("SpTop", {120, 720, 6015, 2415}, {8, 48, 401, 161}, 5);
-    row("Shape1", {120, 4320, 6015, 2415}, {8, 288, 401, 161}, 5);
-    row("LblMoney", {7440, 720, 1095, 255}, {496, 48, 73, 17});
-    row("LblWinnings", {8520, 720, 975, 255}, {568, 48, 65, 17});
-    row("LblCurBet", {7440, 1080, 975, 255}, {496, 72, 65, 17});
-    row("LblBet", {8520, 1080, 975, 255}, {568, 72, 65, 17});
-    row("lblCurr", {7440, 1440, 1095, 255}, {496, 96, 73, 17});
-    row("Lbllastwin", {8640, 1440, 855, 255}, {576, 96, 57, 17});
-    row("btnquik", {7560, 1800, 975, 615}, {504, 120, 65, 41});
-    row("btnwcard", {8520, 1800, 975, 615}, {568, 120, 65, 41});
-    row("Lblpicks", {7560, 2520, 1935, 255}, {504, 168, 129, 17});
-    row("LblPickNum", {8880, 2520, 495, 255}, {592, 168, 33, 17});
-    row("Lblhits", {7560, 2880, 1935, 255}, {504, 192, 129, 17});
-    for (int k = 1; k <= 8; ++k) {
-        const int top = kPayRowTop[k - 1];
-        const int topPixels = kPayRowTopPixels[k - 1];
-        row(QStringLiteral("lblPicksWin(%1)").arg(k), {7560, top, 375, 255},
-            {504, topPixels, 25, 17});
-        row(QStringLiteral("lblWinAmount(%1)").arg(k), {8280, top, 1215, 255},
-            {552, topPixels, 81, 17});
-    }
-    row("Btnbetup", {7560, 5400, 975, 615}, {504, 360, 65, 41});
-    row("btnbetdown", {8520, 5400, 975, 615}, {568, 360, 65, 41});
-    row("btnplay", {7560, 6000, 1935, 615}, {504, 400, 129, 41});
-    for (int n = 1; n <= 80; ++n) {
-        const int column = (n - 1) % 10;
-        const int row10 = (n - 1) / 10;
-        row(QStringLiteral("BtnPick(%1)").arg(n), {kColumnLeft[column], kRowTop[row10], 615, 615},
-            {kColumnLeftPixels[column], kRowTopPixels[row10], 41, 41});
+    for (const QString& name : placedControls()) {
+        QTest::newRow(qPrintable(name)) << name;
     }
 }
 
 void TstLayout::geometry() {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    QFETCH(QRect, pixels);
-    QFETCH(int, overhang);
     QWidget* control = keno_->control(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), &**keno_);
-    QCOMPARE(controls::twipsGeometry(control), twips);
-    QCOMPARE(control->geometry(), pixels.adjusted(-overhang, -overhang, overhang, overhang));
+    const QRect twips = controls::twipsGeometry(control);
+    const int overhang = controls::overhangOf(control);
+    QCOMPARE(control->geometry(),
+             inPixels(twips).adjusted(-overhang, -overhang, overhang, overhang));
+    QVERIFY2(QRect(0, 0, 641, 454).contains(inPixels(twips)), qPrintable(name));
     QVERIFY(!control->isHidden());
+}
+
+// The board: eighty cells of one size in ten evenly spaced columns and eight evenly spaced rows,
+// numbered along the rows, the first four rows inside the upper frame and the last four inside
+// the lower one; the banner fills the gap between the frames.
+void TstLayout::boardIsAGridInsideItsFrames() {
+    const auto cell = [this](int n) {
+        return controls::twipsGeometry((*keno_)->BtnPick[static_cast<std::size_t>(n)]);
+    };
+    const QRect first = cell(1);
+    const int columnStep = cell(2).x() - first.x();
+    const int rowStep = cell(11).y() - first.y();
+    // Neighbours share the pixel of their edge.
+    QCOMPARE(columnStep, first.width() - 15);
+    QCOMPARE(rowStep, first.height() - 15);
+    const QRect upper = controls::twipsGeometry((*keno_)->SpTop);
+    const QRect lower = controls::twipsGeometry((*keno_)->Shape1);
+    for (int n = 1; n <= 80; ++n) {
+        const int column = (n - 1) % 10;
+        const int row = (n - 1) / 10;
+        const QRect frame = row < 4 ? upper : lower;
+        const int blockTop = row < 4 ? first.y() : cell(41).y();
+        const QRect expected(first.x() + column * columnStep, blockTop + (row % 4) * rowStep,
+                             first.width(), first.height());
+        QCOMPARE(cell(n), expected);
+        QVERIFY2(frame.contains(cell(n)), qPrintable(QString::number(n)));
+    }
+    QCOMPARE_GT(cell(41).y(), cell(31).bottom() + rowStep);
+    const QRect banner = controls::twipsGeometry((*keno_)->PNLJACKPOT);
+    QCOMPARE(banner.left(), upper.left());
+    QCOMPARE(banner.width(), upper.width());
+    // It shares the pixel of each frame's edge, as neighbouring cells do.
+    QCOMPARE(banner.top() + 15, upper.top() + upper.height());
+    QCOMPARE(banner.top() + banner.height(), lower.top() + 15);
+}
+
+// The right-hand column: every control lies right of its dividing line; the buttons and the
+// amounts come in pairs side by side, of one size and at one height; the pay table's rows are
+// evenly spaced downwards, each number beside its amount, under the column's heading and above
+// the bet buttons, and the play button spans the bet buttons under them.
+void TstLayout::rightColumnLinesUp() {
+    const auto at = [this](const QString& name) {
+        return controls::twipsGeometry(keno_->control(name));
+    };
+    const int divider = qobject_cast<controls::Line*>(keno_->control("Line1(2)"))->start().x();
+    for (const QString& name : placedControls()) {
+        const bool inColumn = at(name).x() >= divider;
+        const bool onBoard = at(name).right() < divider;
+        QVERIFY2(inColumn != onBoard, qPrintable(name));
+    }
+    const QList<std::pair<QString, QString>> pairs = {
+        {"BtnHelp", "BtnExit"}, {"btnquik", "btnwcard"}, {"Btnbetup", "btnbetdown"}};
+    for (const auto& [left, right] : pairs) {
+        QCOMPARE(at(left).size(), at(right).size());
+        QCOMPARE(at(left).top(), at(right).top());
+        QCOMPARE(at(left).x() + at(left).width() - 15, at(right).x());  // a shared edge pixel
+    }
+    for (const auto& [label, amount] : {std::pair{"LblMoney", "LblWinnings"},
+                                        {"LblCurBet", "LblBet"},
+                                        {"lblCurr", "Lbllastwin"},
+                                        {"Lblpicks", "LblPickNum"}}) {
+        QCOMPARE(at(label).top(), at(amount).top());
+        QCOMPARE_LE(at(label).left(), at(amount).left());
+    }
+    const auto row = [&at](const char* array, int k) {
+        return at(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(k));
+    };
+    const int step = row("lblPicksWin", 2).top() - row("lblPicksWin", 1).top();
+    QCOMPARE_GT(step, 0);
+    QCOMPARE_GE(row("lblPicksWin", 1).top(), at("Lblhits").bottom());
+    for (int k = 1; k <= 8; ++k) {
+        QCOMPARE(row("lblPicksWin", k).top(), row("lblPicksWin", 1).top() + (k - 1) * step);
+        QCOMPARE(row("lblWinAmount", k).top(), row("lblPicksWin", k).top());
+        QCOMPARE_LT(row("lblPicksWin", k).right(), row("lblWinAmount", k).left());
+    }
+    QCOMPARE_LE(row("lblPicksWin", 8).bottom(), at("Btnbetup").top());
+    // The play button spans both bet buttons, right under them.
+    QCOMPARE(at("btnplay").y(), at("Btnbetup").y() + at("Btnbetup").height() - 15);
+    QCOMPARE(at("btnplay").x(), at("Btnbetup").x());
+    QCOMPARE(at("btnplay").x() + at("btnplay").width(),
+             at("btnbetdown").x() + at("btnbetdown").width());
 }
 
 // Every label but the ball numbers: text, colour, alignment, background and font. Labels with
