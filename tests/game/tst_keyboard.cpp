@@ -456,10 +456,15 @@ void TestKeyboard::buttonShortcuts() {
 
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    w.control(button)->setEnabled(enabled);
+    auto* pressed = qobject_cast<QAbstractButton*>(w.control(button));
+    QVERIFY(pressed != nullptr);
+    pressed->setEnabled(enabled);
     QTest::keySequence(&*w, key);
-    // Like a click of the button, the shortcut presses it visibly before it opens the window.
-    QTest::qWait(300);
+    // Like a click of the button, the shortcut presses it visibly before it opens the window: the
+    // button is down at once, and the window opens when it comes up.
+    QCOMPARE(pressed->isDown(), enabled);
+    QTRY_VERIFY(!pressed->isDown());
+    QCoreApplication::processEvents();
     windows::SecondaryWindows& windows = w->secondaryWindows();
     QCOMPARE(windows.helpMenu()->isVisible(), opens == QLatin1String("help menu"));
     QCOMPARE(windows.exitConfirm()->isVisible(), opens == QLatin1String("exit window"));
