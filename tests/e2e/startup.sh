@@ -34,6 +34,8 @@ end_program() {
   fi
 }
 trap end_program EXIT
+# shellcheck source=closegame.sh
+source "$(dirname "$0")/closegame.sh"
 
 # --- the window opens, maximized -----------------------------------------------------------------
 "$vantry" &
@@ -120,15 +122,5 @@ EOF
 echo "e2e: maximized, painted as laid out; screenshot in $shot"
 
 # --- closing the window ends the program ----------------------------------------------------------
-xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool key alt+F4
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
-wait "$pid"
-status=$?
-pid=
-((status == 0)) || fail "the program ended with status $status after its window was closed"
+close_game
 echo "e2e: closing the window ended the program with status 0"

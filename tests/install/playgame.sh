@@ -49,6 +49,8 @@ fail() {
 
 # shellcheck source=../e2e/gamescreen.sh
 source "$(dirname "$0")/../e2e/gamescreen.sh"
+# shellcheck source=../e2e/closegame.sh
+source "$(dirname "$0")/../e2e/closegame.sh"
 
 # Only the sounds the installation brought along: the user's and the system's data directories
 # are empty ones, so sounds installed elsewhere on this machine cannot stand in for them. The
