@@ -40,15 +40,17 @@ struct View {
 View viewOf(game::FrmKeno& w) {
     QString state;
     QTextStream out(&state);
-    out << "money " << w.Money.units() << " bet " << w.Bet.units() << " last " << w.LastWin.units()
-        << " spins " << w.SpinCount << " picks " << w.PickCount << " banner " << w.BannerFlag
-        << " busy " << w.BallBusy << " timer " << w.Timer1.isActive() << " play "
+    out << "money " << w.state().Money.units() << " bet " << w.state().Bet.units() << " last "
+        << w.state().LastWin.units() << " spins " << w.state().SpinCount << " picks "
+        << w.state().PickCount << " banner " << w.state().BannerFlag << " busy "
+        << w.state().BallBusy << " timer " << w.Timer1.isActive() << " play "
         << w.btnplay->isEnabled();
     for (int n = 1; n <= 80; ++n) {
-        out << ' ' << w.PickBoard[n] << w.DrawBoard[n];
+        out << ' ' << static_cast<int>(w.state().PickBoard[n])
+            << static_cast<int>(w.state().DrawBoard[n]);
     }
     for (int i = 1; i <= 10; ++i) {
-        out << ' ' << w.QuickPicks[i];
+        out << ' ' << w.state().QuickPicks[i];
     }
     return {state, w.grab().toImage()};
 }
@@ -154,7 +156,7 @@ void TstPlayerCommands::commandsWaitForTheGameToEnd() {
     });
     w->BtnPlay_Click();
     QCOMPARE(recorder.messages(), QList<ShownMessage>{});
-    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w->state().SpinCount, 1);
     QCOMPARE(w.sounds().size(), 20);
     QVERIFY(w.program().soundEffects().soundOn());
 }
