@@ -55,12 +55,6 @@ View viewOf(game::FrmKeno& w) {
     return {state, w.grab().toImage()};
 }
 
-void pick(GameTable& w, std::initializer_list<int> numbers) {
-    for (const int n : numbers) {
-        w->BtnPick_Click(static_cast<std::int16_t>(n));
-    }
-}
-
 std::vector<double> games(const QList<QList<int>>& draws) {
     std::vector<double> values;
     for (const QList<int>& draw : draws) {
@@ -106,7 +100,7 @@ void TstPlayerCommands::newGameIsTheStartUpGame() {
 
     // Twenty losing games at $5.00 spend the $100.00; one won game at $0.50 leaves money.
     GameTable w(games(outOfMoney ? QList<QList<int>>(20, kMisses) : QList<QList<int>>{kTwoHits}));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     w->BtnBetUp_Click();
     for (int i = 0; i < 18 && outOfMoney; ++i) {
         w->BtnBetUp_Click();
@@ -131,7 +125,7 @@ void TstPlayerCommands::newGameIsTheStartUpGame() {
 
 void TstPlayerCommands::newGameAnsweredNoChangesNothing() {
     GameTable w(testsupport::drawValues(kMisses));
-    pick(w, {1, 2, 3});
+    w.pick({1, 2, 3});
     w->BtnPlay_Click();
     const View before = viewOf(*w);
     MessageRecorder recorder;
@@ -146,7 +140,7 @@ void TstPlayerCommands::newGameAnsweredNoChangesNothing() {
 // Inside a game (here during its first ball's sound) neither command does anything.
 void TstPlayerCommands::commandsWaitForTheGameToEnd() {
     GameTable w(testsupport::drawValues(kMisses));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     MessageRecorder recorder;
     w.device().setDuringSound([&w](int i) {
         if (i == 0) {
@@ -165,7 +159,7 @@ void TstPlayerCommands::commandsWaitForTheGameToEnd() {
 // key did. On again, the sounds play.
 void TstPlayerCommands::soundSwitch() {
     GameTable w(games({kMisses, kMisses}));
-    pick(w, {1, 2});
+    w.pick({1, 2});
 
     w->toggleSound();
     QVERIFY(!w.program().soundEffects().soundOn());
