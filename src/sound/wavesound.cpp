@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* kWaveError = "Wave Error";
 
-// A device that never reports a sound as heard (a stalled sound server, a card gone) must not
-// hold the game: the wait gives up this long after the sound should have ended, which leaves
-// ample room for a slow server to start.
-constexpr std::chrono::seconds kHeardMargin{3};
-
 // Marks the module busy for as long as it lives.
 class BusyScope {
 public:
@@ -166,7 +161,7 @@ std::chrono::nanoseconds WaveSound::loadedLength() const {
 
 void WaveSound::waitUntilHeard() {
     const auto deadline = std::chrono::steady_clock::now() +
-                          playingTime(WaveFormat, WaveHeader.dwBufferLength) + kHeardMargin;
+                          playingTime(WaveFormat, WaveHeader.dwBufferLength) + heardMargin_;
     const bool heard = ui_.processEventsUntil(
         [this] { return (WaveHeader.dwFlags & WaveHdr::Done) != 0; }, deadline);
     if (!heard) {

@@ -42,6 +42,12 @@ public:
     // window events meanwhile; then releases the samples.
     void PlayWave() noexcept;
 
+    // How long after a sound should have ended the wait for it gives up on a device that never
+    // reports it heard (a stalled sound server, a card gone): 3 s, which leaves ample room for a
+    // slow server to start. Tests of a stalled device set a shorter one.
+    static constexpr std::chrono::milliseconds kHeardMargin{3000};
+    void setHeardMargin(std::chrono::milliseconds margin) { heardMargin_ = margin; }
+
     PlayResult lastPlay() const { return lastPlay_; }
     // How long the loaded sound plays: from a successful LoadWave to the PlayWave after it.
     std::chrono::nanoseconds loadedLength() const;
@@ -72,6 +78,7 @@ private:
     bool loaded_ = false;  // a successful LoadWave that no PlayWave has consumed yet
     bool busy_ = false;    // inside LoadWave or PlayWave
     PlayResult lastPlay_ = PlayResult::NotPlayed;
+    std::chrono::milliseconds heardMargin_ = kHeardMargin;
 };
 
 }  // namespace sound

@@ -47,6 +47,23 @@ pick_cells() {
   done
 }
 
+# Ends the program through its close box, as a player does (Alt+F4 to the window manager), and
+# checks that it ended by itself with status 0: a build with AddressSanitizer checks for leaks on
+# the way out and ends with another status when memory was lost. Clears $pid.
+close_game() {
+  local status
+  xdotool windowactivate --sync "$window" key alt+F4
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program still ran 10 s after its close box"
+  wait "$pid"
+  status=$?
+  pid=
+  ((status == 0)) || fail "the program ended with status $status after its close box"
+}
+
 # The titles of the program's shown windows besides the main one: message boxes, such as the
 # "RIFF File Error" of a missing sound.
 boxes_shown() {

@@ -1,9 +1,10 @@
 // Tests that every amount the player reads shows in full, on one line, at its place: money, bet,
 // last win, the pay-table column and the banner, for every value the game can reach (money up to
-// $99,999,999.95), and that an amount that fits its label's font looks as it always has. Built
+// $99,999,999.95), and that an amount that fits its label's font looks as it always has. Run
 // twice: at a device pixel ratio of 1, and of 2 through QT_SCALE_FACTOR.
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -188,11 +189,8 @@ QImage TstAmounts::under(const QWidget& control) const {
     QImage image =
         (*keno_)->grab(control.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == kDarkRed) {
-                image.setPixelColor(x, y, kNavy);
-            }
-        }
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace(line, line + image.width(), kDarkRed.rgb(), kNavy.rgb());
     }
     return image;
 }

@@ -1,5 +1,5 @@
 // Tests of the main window's layout: every control's place in twips and in pixels, its colours,
-// font and text, the control arrays, the stacking of the controls and the window itself. Built
+// font and text, the control arrays, the stacking of the controls and the window itself. Run
 // twice: at a device pixel ratio of 1, and of 2 through QT_SCALE_FACTOR.
 #include <QPushButton>
 #include <QtTest>
@@ -40,12 +40,13 @@ constexpr int kRowTopPixels[8] = {48, 88, 128, 168, 288, 328, 368, 408};
 constexpr int kPayRowTop[8] = {3240, 3480, 3720, 3960, 4200, 4440, 4680, 4920};
 constexpr int kPayRowTopPixels[8] = {216, 232, 248, 264, 280, 296, 312, 328};
 
-// The device pixel ratio this build of the test runs at: 1, or 2 for the build that CTest
-// starts with QT_SCALE_FACTOR=2.
-#ifndef VANTRY_EXPECTED_PIXEL_RATIO
-#define VANTRY_EXPECTED_PIXEL_RATIO 1
-#endif
-constexpr qreal kPixelRatio = VANTRY_EXPECTED_PIXEL_RATIO;
+// The device pixel ratio this run expects: the scale factor CTest's second run sets
+// (QT_SCALE_FACTOR=2), or 1.
+qreal expectedPixelRatio() {
+    bool set = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    return set ? factor : 1.0;
+}
 
 // The face a control's font is drawn with, without a foundry suffix such as " [urw]".
 QString drawnFamily(const QFont& font) {
@@ -175,7 +176,7 @@ void TstLayout::backgroundIsNavyEverywhereElse() {
 // pixels each way.
 void TstLayout::scale() {
     game::FrmKeno& w = **keno_;
-    const qreal ratio = kPixelRatio;
+    const qreal ratio = expectedPixelRatio();
     QCOMPARE(w.devicePixelRatioF(), ratio);
     QCOMPARE(w.BtnPick[1]->geometry(), QRect(8, 48, 41, 41));
     const QPixmap cell = w.BtnPick[1]->grab();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays one game with Vantry, installed or in its build tree, on the current X display, as a player
-# does: four picks, the play button, twenty balls. Passes when every ball has dropped into the tray
-# and no message box has come up (a missing sound brings up "RIFF File Error"), which shows that
-# the program found the sounds that came with it. Run it through scripts/xvfb-session.sh, which
-# ends whatever is left running.
+# does: four picks, the play button, twenty balls, then its close box. Passes when every ball has
+# dropped into the tray and no message box has come up (a missing sound brings up "RIFF File
+# Error"), which shows that the program found the sounds that came with it, and the close box then
+# ends the program with status 0 (in a build with AddressSanitizer, after its leak check). Run it
+# through scripts/xvfb-session.sh, which ends whatever is left running.
 #
 # usage: playgame.sh [--sound-driver DRIVER] [--linger SECONDS] VANTRY_BINARY FAILURE_SCREENSHOT
 # The screen is saved to FAILURE_SCREENSHOT when a check fails. The sounds go to SDL's audio driver
@@ -83,3 +84,5 @@ sleep "$linger"
 boxes=$(boxes_shown)
 [[ -z $boxes ]] || fail "a message box came up after the balls ($boxes): the win sound was missing or could not be played"
 echo "playgame: all twenty balls dropped, no sound went missing"
+close_game
+echo "playgame: the close box ended the program cleanly"

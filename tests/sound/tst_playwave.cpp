@@ -164,20 +164,22 @@ void TstPlayWave::throwingDevice() {
     QCOMPARE(sound.waveHeader().dwFlags.load(), 0u);
 }
 
-// A device that never sets the done bit: the wait ends once the sound's length and the margin
-// have passed, the device is reset so that it lets go of the samples, and the play ends as after
-// a failed write, without a message.
+// A device that never sets the done bit: the wait ends once the sound's length (100 ms) and the
+// margin have passed, the device is reset so that it lets go of the samples, and the play ends as
+// after a failed write, without a message. The margin is shortened from its 3 s.
 void TstPlayWave::stalledDeviceIsGivenUp() {
     device_->setFinishOnWrite(false);
     game::QtSoundUi ui;
     sound::WaveSound sound(*device_, ui);
+    sound.setHeardMargin(std::chrono::milliseconds(200));
     QVERIFY(sound.LoadWave(soundFile_));
     QElapsedTimer clock;
     clock.start();
 
     sound.PlayWave();
 
-    QVERIFY(clock.elapsed() >= 100);
+    // The sound's 100 ms and the margin's 200 ms, less the millisecond the wait's timer rounds off.
+    QCOMPARE_GE(clock.elapsed(), 299);
     QCOMPARE(callNames(device_->calls()), "open prepare write reset unprepare close");
     QCOMPARE(recorder_->messages(), QList<ShownMessage>());
     QCOMPARE(sound.waveData().size(), std::size_t{1});

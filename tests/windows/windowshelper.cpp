@@ -3,6 +3,7 @@
 // Exit codes: whatever "See Ya !" ends the program with; 2 for an unknown mode; 3 when the
 // program was still running after the press; 4 when a game that should be running was not.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "controls/fonts.h"
+#include "controls/shape.h"
 #include "game/shippedprogram.h"
 #include "windows/frm_exit.h"
 #include "windows/secondarywindows.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr int kUnknownMode = 2;
 constexpr int kStillRunning = 3;
 constexpr int kNoGameRunning = 4;
+// How long a game may take to drop its first ball before the helper gives up on it.
+constexpr qint64 kGameStartLimitMs = 20'000;
 
 // Presses "See Ya !" from inside the event loop, as the player would.
 void pressSeeYaWhenRunning(windows::Frm_Exit* exitWindow) {
@@ -44,22 +48,28 @@ int exitWindowOverPlainMain() {
 }
 
 // Runs the whole program as main() does, with a quick-picked card; a game starts as soon as the
-// event loop runs, and `interrupt` acts one second later, while the game's balls drop and their
-// sounds play.
+// event loop runs, and `interrupt` acts as soon as its first ball shows, while the balls drop and
+// their sounds play (the game waits for them with events handled, where the check below runs).
 int duringAGame(const std::function<void(game::FrmKeno&)>& interrupt) {
     game::ShippedProgram shipped;
     game::FrmKeno& window = shipped.program.window();
     window.show();
     window.BtnQuik_Click();
     QTimer::singleShot(0, &window, [&window] { window.BtnPlay_Click(); });
-    QTimer::singleShot(1000, &window, [&window, &interrupt] {
-        if (!window.gameRunning()) {
+    QElapsedTimer waited;
+    waited.start();
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, &window, [&] {
+        if (window.gameRunning() && window.Shpcir[1]->isVisible()) {
+            interrupt(window);
+            QCoreApplication::exit(kStillRunning);
+        } else if (waited.elapsed() > kGameStartLimitMs) {
             std::fputs("no game was running\n", stderr);
             std::_Exit(kNoGameRunning);
         }
-        interrupt(window);
-        QCoreApplication::exit(kStillRunning);
     });
+    look.start();
     return QApplication::exec();
 }
 
