@@ -32,14 +32,23 @@ void displayPay(benchmark::State& state) {
     }
 }
 
-// Two cards of ten in turn, so that every call repaints twenty cells in another look.
+// Two cards of ten in turn, so that every call repaints twenty cells in another look. The card
+// changes through clicks on the board, outside the time measured: the picks first taken back,
+// then the other ten picked.
 void cleartable(benchmark::State& state) {
     game::FrmKeno& window = table->window;
+    const auto clickRange = [&window](int from) {
+        for (int n = from; n < from + 10; ++n) {
+            window.BtnPick_Click(static_cast<std::int16_t>(n));
+        }
+    };
+    clickRange(1);
     bool first = true;
     for (auto _ : state) {
-        for (int n = 1; n <= 20; ++n) {
-            window.PickBoard[n] = (n <= 10) == first ? 1 : 0;
-        }
+        state.PauseTiming();
+        clickRange(first ? 1 : 11);
+        clickRange(first ? 11 : 1);
+        state.ResumeTiming();
         window.cleartable();
         first = !first;
     }

@@ -15,6 +15,7 @@
 #include "controls/twips.h"
 #include "game/ballfall.h"
 #include "game/rules/amountformat.h"
+#include "game/rules/buttonstates.h"
 #include "services/endprogram.h"
 #include "services/screenpointer.h"
 #include "windows/frm_exit.h"
@@ -89,13 +90,9 @@ void FrmKeno::Form_Load() {
     Bet = kSmallestBet;
     LblBet->setCaption(QString::fromStdString(formatDollar(Bet)));
     Timer1.start();
-    btnplay->setEnabled(false);
-    btnbetdown->setEnabled(false);
-    PickCount = 0;
+    applyButtons(atStartUp());
     hideAndParkBalls();
-    for (int n = 1; n <= kBoardNumbers; ++n) {
-        PickBoard[n] = 0;
-    }
+    clearPicks();
 }
 
 void FrmKeno::connectHandlers() {

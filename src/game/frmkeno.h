@@ -3,17 +3,16 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "game/frmkenocontrols.h"
-#include "game/rules/limits.h"
-#include "game/rules/money.h"
+#include "game/rules/gamestate.h"
 
 namespace rules {
 class RandomSource;
-}
+struct ButtonStates;
+}  // namespace rules
 
 namespace services {
 class PlayerSettings;
@@ -31,12 +30,9 @@ namespace game {
 
 class BallFall;
 
-class FrmKeno : public QWidget, public FrmKenoControls {
+class FrmKeno : public QWidget, public FrmKenoControls, private rules::GameState {
     Q_OBJECT
 public:
-    using Board = std::array<std::int16_t, rules::kBoardNumbers + 1>;  // index 0 unused
-    using Picks = std::array<std::int16_t, rules::kMaxPicks + 1>;      // index 0 unused
-
     // The client area as designed, in twips; the restored window is never smaller.
     static constexpr int kDesignWidth = 9615;
     static constexpr int kDesignHeight = 6810;
@@ -45,19 +41,8 @@ public:
             services::PlayerSettings& settings, QWidget* parent = nullptr);
     ~FrmKeno() override;
 
-    // Window-level state, read and written by the handlers below.
-    std::int16_t BallBusy = 0;
-    std::int16_t BannerFlag = 0;
-    rules::Money Money;
-    Picks QuickPicks{};
-    Board DrawBoard{};
-    Board PickBoard{};
-    rules::Money Bet;
-    // Presses of the play button. Wider than the other counters so that the count shown stays
-    // right however long a session lasts; a 16-bit count would turn negative after 32767.
-    std::int64_t SpinCount = 0;
-    rules::Money LastWin;
-    std::int16_t PickCount = 0;
+    // The game's state as the handlers left it; only they change it.
+    const rules::GameState& state() const { return *this; }
 
     // The window's load handler: the start-up state. Runs once, before the window is shown.
     void Form_Load();
@@ -115,6 +100,7 @@ private:
     void playSound(const char* path);
     void playGame();
     void showPickCount();
+    void applyButtons(const rules::ButtonStates& states);
     void startOver();
     int largestZoomHere() const;
     void applyCursor();

@@ -20,11 +20,11 @@ void FrmKeno::BallDrop(const std::int16_t& BallNum, std::int16_t& Hits) {
         const int n = Label2[BallNum]->caption().toInt();
         // The label holds a drawn number; anything else would index past the board.
         if (n >= 1 && n <= rules::kBoardNumbers) {
-            if (DrawBoard[n] == 2) {
+            if (DrawBoard[n] == rules::DrawMark::Picked) {
                 paintCell(*BtnPick[n], looks::kHit);
                 ++Hits;
             }
-            if (DrawBoard[n] == 1) {
+            if (DrawBoard[n] == rules::DrawMark::Drawn) {
                 paintCell(*BtnPick[n], looks::kDrawn);
             }
         }

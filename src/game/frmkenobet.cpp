@@ -1,35 +1,26 @@
-// FrmKeno's bet buttons: the bet up and down by a step within its limits.
-#include "controls/command3d.h"
+// FrmKeno's bet buttons: the bet a step up or down, as the rules allow.
 #include "controls/label.h"
 #include "game/frmkeno.h"
 #include "game/rules/amountformat.h"
+#include "game/rules/bet.h"
+#include "game/rules/buttonstates.h"
 
 namespace game {
 
 using namespace rules;
 
+// Bet up rescales the pay-table column before it shows the bet, bet down after.
 void FrmKeno::BtnBetUp_Click() {
-    Bet += kBetStep;
+    Bet = raisedBet(Bet);
     DisplayPay(PickCount);
     LblBet->setCaption(QString::fromStdString(formatDollar(Bet)));
-    if (Bet < kLargestBet) {
-        btnbetdown->setEnabled(true);
-    } else {
-        Btnbetup->setEnabled(false);
-    }
+    applyButtons(afterBetUp(Bet));
 }
 
 void FrmKeno::BtnBetDown_Click() {
-    if (Bet >= kSmallestBet + kBetStep) {
-        Bet -= kBetStep;
-    } else {
-        btnbetdown->setEnabled(false);
-    }
+    Bet = loweredBet(Bet);
     LblBet->setCaption(QString::fromStdString(formatDollar(Bet)));
-    Btnbetup->setEnabled(true);
-    if (Bet == kSmallestBet) {
-        btnbetdown->setEnabled(false);
-    }
+    applyButtons(afterBetDown(Bet));
     DisplayPay(PickCount);
 }
 

@@ -1,20 +1,18 @@
 // FrmKeno's board: the repaint from the picks and a click on a cell.
-#include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
+#include "game/rules/buttonstates.h"
 #include "services/messagebox.h"
 
 namespace game {
 
+using rules::CellClick;
+
 void FrmKeno::cleartable() {
     for (int n = 1; n <= rules::kBoardNumbers; ++n) {
-        if (PickBoard[n] == 0) {
-            paintCell(*BtnPick[n], looks::kUnpickedRepaint);
-        } else if (PickBoard[n] == 1) {
-            paintCell(*BtnPick[n], looks::kPickedRepaint);
-        }
+        paintCell(*BtnPick[n], picked(n) ? looks::kPickedRepaint : looks::kUnpickedRepaint);
     }
 }
 
@@ -24,37 +22,29 @@ void FrmKeno::BtnPick_Click(const std::int16_t& Index) {
         return;
     }
     cleartable();
-    if (PickCount >= rules::kMaxPicks) {
-        if (PickBoard[Index] == 0) {
+    const CellClick click = clickCell(Index);
+    switch (click) {
+        case CellClick::RefusedAtMaximum:
             services::MsgBox(QStringLiteral("You Have Reached the Maximum Amount of Numbers"),
                              QStringLiteral("Sorry !!!!"), services::MessageIcon::Information);
             return;
-        }
-        PickBoard[Index] = 0;
-        --PickCount;
-        DisplayPay(PickCount);
-        showPickCount();
-        paintCell(*BtnPick[Index], looks::kUnpickedAtMaximum);
-        return;
+        case CellClick::UnpickedAtMaximum:
+            DisplayPay(PickCount);
+            showPickCount();
+            paintCell(*BtnPick[Index], looks::kUnpickedAtMaximum);
+            break;
+        case CellClick::Picked:
+            paintCell(*BtnPick[Index], looks::kPickedByClick);
+            DisplayPay(PickCount);
+            showPickCount();
+            break;
+        case CellClick::Unpicked:
+            paintCell(*BtnPick[Index], looks::kUnpickedBelowMaximum);
+            DisplayPay(PickCount);
+            showPickCount();
+            break;
     }
-    if (PickBoard[Index] == 0) {
-        paintCell(*BtnPick[Index], looks::kPickedByClick);
-        ++PickCount;
-        DisplayPay(PickCount);
-        PickBoard[Index] = 1;
-        showPickCount();
-    } else {
-        paintCell(*BtnPick[Index], looks::kUnpickedBelowMaximum);
-        --PickCount;
-        DisplayPay(PickCount);
-        showPickCount();
-        PickBoard[Index] = 0;
-    }
-    if (PickCount == 1) {
-        btnplay->setEnabled(false);
-    } else if (PickCount >= rules::kMinPicks) {
-        btnplay->setEnabled(true);
-    }
+    applyButtons(rules::afterCellClick(click, PickCount));
 }
 
 }  // namespace game

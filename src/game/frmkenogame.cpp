@@ -1,6 +1,5 @@
 // FrmKeno::BtnPlay_Click: one whole game, from the bet to the win, inside one handler.
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 
 #include "controls/command3d.h"
@@ -8,8 +7,8 @@
 #include "controls/panel3d.h"
 #include "game/frmkeno.h"
 #include "game/rules/amountformat.h"
-#include "game/rules/numberchooser.h"
-#include "game/rules/randomsource.h"
+#include "game/rules/buttonstates.h"
+#include "game/rules/playrefusal.h"
 #include "services/screenpointer.h"
 #include "sound/soundeffects.h"
 
@@ -37,7 +36,7 @@ void FrmKeno::BtnPlay_Click() {
     }
     if (playHeld_) {
         playHeld_ = false;
-        if (btnplay->isEnabled() && PickCount >= rules::kMinPicks) {
+        if (btnplay->isEnabled() && playable()) {
             QTimer::singleShot(0, this, &FrmKeno::BtnPlay_Click);
         }
     }
@@ -49,25 +48,15 @@ void FrmKeno::playGame() {
     services::setScreenPointer(services::kPointerHourglass);
     Timer1.stop();
     PNLJACKPOT->setCaption(QString());
-    for (QWidget* button : std::initializer_list<QWidget*>{btnplay, Btnbetup, btnbetdown, btnquik,
-                                                           btnwcard, BtnExit, BtnHelp}) {
-        button->setEnabled(false);
-    }
+    applyButtons(whenGameStarts());
 
-    if (Money <= kOutOfMoney) {
-        PNLJACKPOT->setCaption(QStringLiteral("Sorry Your Out Of Money !!"));
+    const PlayRefusal refusal = refusalToPlay(Money, Bet);
+    if (refusal != PlayRefusal::None) {
+        PNLJACKPOT->setCaption(refusal == PlayRefusal::OutOfMoney
+                                   ? QStringLiteral("Sorry Your Out Of Money !!")
+                                   : QStringLiteral("Not Enough Credits !!!"));
         services::setScreenPointer(services::kPointerDefault);
-        BtnExit->setEnabled(true);
-        BtnHelp->setEnabled(true);
-        return;
-    }
-    if (Money < Bet) {
-        PNLJACKPOT->setCaption(QStringLiteral("Not Enough Credits !!!"));
-        services::setScreenPointer(services::kPointerDefault);
-        for (QWidget* button : std::initializer_list<QWidget*>{btnplay, btnbetdown, btnquik,
-                                                               btnwcard, BtnExit, BtnHelp}) {
-            button->setEnabled(true);
-        }
+        applyButtons(afterRefusal(refusal));
         return;
     }
 
@@ -78,39 +67,20 @@ void FrmKeno::playGame() {
     cleartable();
     DisplayPay(PickCount);
 
-    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
-        DrawBoard[n] = 0;
-    }
-    random_.reseed();
-    for (int k = 1; k <= rules::kDrawnBalls; ++k) {
-        const std::int16_t n = nextDrawnNumber(DrawBoard, random_);
-        DrawBoard[n] = 1;
-        Label2[k]->setCaption(QString::number(n));
-    }
-    for (int n = 1; n <= rules::kBoardNumbers; ++n) {
-        if (PickBoard[n] == 1) {
-            DrawBoard[n] = 2;
-        }
+    const DrawnBalls balls = draw(random_);
+    for (int k = 1; k <= kDrawnBalls; ++k) {
+        Label2[k]->setCaption(QString::number(balls[static_cast<std::size_t>(k)]));
     }
 
     std::int16_t hits = 0;
-    for (std::int16_t k = 1; k <= rules::kDrawnBalls; ++k) {
+    for (std::int16_t k = 1; k <= kDrawnBalls; ++k) {
         BallDrop(k, hits);
     }
     CalcWin(hits, PickCount);
 
     // Play comes back only for a card that can win: a board click during the win sound may have
     // left fewer than two picks, and a press then would take a bet that nothing can pay.
-    btnplay->setEnabled(PickCount >= rules::kMinPicks);
-    if (Bet < rules::kLargestBet && Money > rules::kSmallestBet) {
-        Btnbetup->setEnabled(true);
-    }
-    if (Bet > rules::kSmallestBet && Money > rules::kSmallestBet) {
-        btnbetdown->setEnabled(true);
-    }
-    for (QWidget* button : std::initializer_list<QWidget*>{btnquik, btnwcard, BtnExit, BtnHelp}) {
-        button->setEnabled(true);
-    }
+    applyButtons(afterGame(*this, Bet, Money));
     services::setScreenPointer(services::kPointerCustom);
     Timer1.start();
 }

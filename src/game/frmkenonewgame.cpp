@@ -1,12 +1,10 @@
 // FrmKeno::newGame: starting over with fresh money, the way out for a player who has lost it all.
-#include <QPushButton>
-
-#include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
 #include "game/rules/amountformat.h"
+#include "game/rules/buttonstates.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
 
@@ -46,12 +44,8 @@ void FrmKeno::startOver() {
     for (int n = 1; n <= kBoardNumbers; ++n) {
         paintCell(*BtnPick[n], looks::kLaidOut);
     }
-    for (QWidget* button :
-         std::initializer_list<QWidget*>{Btnbetup, btnquik, btnwcard, BtnHelp, BtnExit}) {
-        button->setEnabled(true);
-    }
-    QuickPicks.fill(0);
-    DrawBoard.fill(0);
+    applyButtons(atStartOver());
+    clear();
     services::setScreenPointer(services::kPointerDefault);
     Form_Load();
 }

@@ -56,7 +56,9 @@ std::span<const std::uint8_t> MemoryBytes::bytesFrom(std::uint64_t offset, std::
 }
 
 std::int64_t MemoryBytes::read(std::uint64_t offset, std::span<std::uint8_t> dest) {
-    if (offset >= bytes_.size()) {
+    // An empty destination may have no storage at all, and memcpy takes no null pointer even
+    // for zero bytes.
+    if (offset >= bytes_.size() || dest.empty()) {
         return 0;
     }
     const std::size_t count =

@@ -132,7 +132,7 @@ void Soak::newSession() {
 void Soak::changeCard() {
     game::FrmKeno& w = **table_;
     const double choice = std::uniform_real_distribution<double>(0.0, 1.0)(player_);
-    if (choice < 0.2 && w.PickCount >= 2) {
+    if (choice < 0.2 && w.state().PickCount >= 2) {
         return;
     }
     if (choice < 0.4) {
@@ -157,13 +157,13 @@ void Soak::changeCard() {
 void Soak::chooseBet() {
     game::FrmKeno& w = **table_;
     const auto affordable = static_cast<int>(std::min<std::int64_t>(
-        20, std::max<std::int64_t>(1, w.Money.units() / (0.25_usd).units())));
+        20, std::max<std::int64_t>(1, w.state().Money.units() / (0.25_usd).units())));
     const int quarters = 1 + below(chance(0.9) ? affordable : 20);
     const Money target = Money::fromCents(25LL * quarters);
-    while (w.Bet < target && w.Btnbetup->isEnabled()) {
+    while (w.state().Bet < target && w.Btnbetup->isEnabled()) {
         w.Btnbetup->click();
     }
-    while (w.Bet > target && w.btnbetdown->isEnabled()) {
+    while (w.state().Bet > target && w.btnbetdown->isEnabled()) {
         w.btnbetdown->click();
     }
 }
@@ -179,24 +179,24 @@ void Soak::playOne() {
     changeCard();
     chooseBet();
     if (!w.btnplay->isEnabled()) {
-        fail(QStringLiteral("play button off with %1 picks").arg(w.PickCount));
+        fail(QStringLiteral("play button off with %1 picks").arg(w.state().PickCount));
         return;
     }
-    const Money before = w.Money;
-    const Money bet = w.Bet;
-    const auto spins = w.SpinCount;
+    const Money before = w.state().Money;
+    const Money bet = w.state().Bet;
+    const auto spins = w.state().SpinCount;
     table_->device().clearWritten();
     w.btnplay->click();
     QCoreApplication::processEvents();
-    if (w.SpinCount != spins + 1) {
-        fail(QStringLiteral("spin count %1 after %2").arg(w.SpinCount).arg(spins));
+    if (w.state().SpinCount != spins + 1) {
+        fail(QStringLiteral("spin count %1 after %2").arg(w.state().SpinCount).arg(spins));
     }
     const QString banner = w.PNLJACKPOT->caption();
     if (banner == QLatin1String("Not Enough Credits !!!") ||
         banner == QLatin1String("Sorry Your Out Of Money !!")) {
         ++refused_;
         const bool shouldRefuse = before <= 0.20_usd || before < bet;
-        if (!shouldRefuse || w.Money != before || !table_->device().written().isEmpty()) {
+        if (!shouldRefuse || w.state().Money != before || !table_->device().written().isEmpty()) {
             fail(QStringLiteral("refusal at money %1, bet %2")
                      .arg(before.toDouble())
                      .arg(bet.toDouble()));
@@ -205,12 +205,12 @@ void Soak::playOne() {
         ++played_;
         checkGame(before, bet);
     }
-    if (w.Money <= 0.20_usd) {
+    if (w.state().Money <= 0.20_usd) {
         // One more press, which the window must refuse, then a fresh $100.00.
         w.btnplay->click();
         ++refused_;
         if (w.PNLJACKPOT->caption() != QLatin1String("Sorry Your Out Of Money !!")) {
-            fail(QStringLiteral("no out-of-money refusal at %1").arg(w.Money.toDouble()));
+            fail(QStringLiteral("no out-of-money refusal at %1").arg(w.state().Money.toDouble()));
         }
         newSession();
     }
@@ -235,35 +235,40 @@ void Soak::checkGame(Money before, Money bet) {
     int picks = 0;
     int hits = 0;
     for (int n = 1; n <= kNumbers; ++n) {
-        const bool picked = w.PickBoard[n] == 1;
+        const bool picked = w.state().picked(n);
         const bool isDrawn = drawn.count(n) == 1;
         picks += picked ? 1 : 0;
         hits += picked && isDrawn ? 1 : 0;
-        const int mark = picked ? 2 : isDrawn ? 1 : 0;
-        if (w.DrawBoard[n] != mark) {
-            fail(
-                QStringLiteral("DrawBoard(%1) is %2, not %3").arg(n).arg(w.DrawBoard[n]).arg(mark));
+        const rules::DrawMark mark = picked    ? rules::DrawMark::Picked
+                                     : isDrawn ? rules::DrawMark::Drawn
+                                               : rules::DrawMark::NotDrawn;
+        if (w.state().DrawBoard[n] != mark) {
+            fail(QStringLiteral("DrawBoard(%1) is %2, not %3")
+                     .arg(n)
+                     .arg(static_cast<int>(w.state().DrawBoard[n]))
+                     .arg(static_cast<int>(mark)));
         }
     }
-    if (picks != w.PickCount) {
-        fail(QStringLiteral("PickCount %1 with %2 picked").arg(w.PickCount).arg(picks));
+    if (picks != w.state().PickCount) {
+        fail(QStringLiteral("PickCount %1 with %2 picked").arg(w.state().PickCount).arg(picks));
     }
     const double win = PayTable::creditedAmount(picks, hits, bet).value_or(0.0);
     expected_ += Money::fromDoubleRounded(win) - bet;
-    if (w.Money != expected_ || w.Money != before - bet + Money::fromDoubleRounded(win)) {
+    if (w.state().Money != expected_ ||
+        w.state().Money != before - bet + Money::fromDoubleRounded(win)) {
         fail(QStringLiteral("money %1, expected %2")
-                 .arg(w.Money.toDouble())
+                 .arg(w.state().Money.toDouble())
                  .arg(expected_.toDouble()));
-        expected_ = w.Money;
+        expected_ = w.state().Money;
     }
-    if (w.Money < 0_usd) {
-        fail(QStringLiteral("money below zero: %1").arg(w.Money.toDouble()));
+    if (w.state().Money < 0_usd) {
+        fail(QStringLiteral("money below zero: %1").arg(w.state().Money.toDouble()));
     }
     const qsizetype sounds = table_->device().written().size();
     if (sounds != kDrawn + (win > 0.0 ? 1 : 0)) {
         fail(QStringLiteral("%1 sounds for a win of %2").arg(sounds).arg(win));
     }
-    if (w.gameRunning() || w.BallBusy != 0) {
+    if (w.gameRunning() || w.state().BallBusy != 0) {
         fail(QStringLiteral("game still running"));
     }
     PickStats& stats = byPicks_[static_cast<std::size_t>(picks)];

@@ -329,11 +329,27 @@ void TestAccessibility::toggleAction() {
     services::MessageRecorder recorder;
     KenoWindow w;
     run(w, picks(before));
-    w->BallBusy = ballBusy ? 1 : 0;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->BtnPick[toggled]);
-    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(face->state().checked, checkedAfter);
-    QCOMPARE(int(w->PickCount), pickCount);
+    bool checked = !checkedAfter;
+    int count = -1;
+    const auto toggle = [&] {
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        checked = face->state().checked;
+        count = w->state().PickCount;
+    };
+    if (ballBusy) {
+        // During the first ball of a game.
+        w.device().setDuringSound([&](int sound) {
+            if (sound == 0) {
+                toggle();
+            }
+        });
+        w->BtnPlay_Click();
+    } else {
+        toggle();
+    }
+    QCOMPARE(checked, checkedAfter);
+    QCOMPARE(count, pickCount);
     QCOMPARE(recorder.messages().size(), boxes);
 }
 

@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "candidates.h"
 #include "cellsettings.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
@@ -84,20 +85,28 @@ void TstBallDrop::initTestCase() {
 }
 
 void TstBallDrop::marksTheCell_data() {
-    QTest::addColumn<int>("mark");
+    QTest::addColumn<QList<int>>("picks");
+    QTest::addColumn<QList<int>>("draw");
     QTest::addColumn<QString>("look");
     QTest::addColumn<int>("hitsAfter");
-    QTest::newRow("picked and drawn: hit") << 2 << "hit" << 6;
-    QTest::newRow("drawn only") << 1 << "drawn" << 5;
-    QTest::newRow("not marked: left alone") << 0 << "picked" << 5;
+    const QList<int> with33 = QList<int>{33} + testsupport::range(41, 59);
+    QTest::newRow("picked and drawn: hit") << QList<int>{33, 34} << with33 << "hit" << 6;
+    QTest::newRow("drawn only") << QList<int>{1, 2} << with33 << "drawn" << 5;
+    QTest::newRow("not drawn: left alone")
+        << QList<int>{1, 2} << testsupport::range(41, 60) << "picked" << 5;
 }
 
+// After a game whose draw marked cell 33 (or did not), ball 1 shows 33 and drops again over a
+// cell that looks picked.
 void TstBallDrop::marksTheCell() {
-    QFETCH(int, mark);
+    QFETCH(QList<int>, picks);
+    QFETCH(QList<int>, draw);
     QFETCH(QString, look);
     QFETCH(int, hitsAfter);
-    GameTable w;
-    w->DrawBoard[33] = static_cast<std::int16_t>(mark);
+    GameTable w(testsupport::drawValues(draw));
+    w.pick(picks);
+    w->BtnPlay_Click();
+    w.device().clearWritten();
     w->Label2[1]->setCaption(QStringLiteral("33"));
     testsupport::applySettings(*w->BtnPick[33], kBefore);
     const QStringList before = testsupport::boardLooks(*w);
@@ -110,8 +119,7 @@ void TstBallDrop::marksTheCell() {
     expected[32] = QStringLiteral("33 ") + look;
     QCOMPARE(testsupport::boardLooks(*w), expected);
     QCOMPARE(w.sounds(), QStringList{"Balldrop"});
-    QCOMPARE(w->BallBusy, 0);
-    QCOMPARE(ball, 1);
+    QCOMPARE(w->state().BallBusy, 0);
 }
 
 void TstBallDrop::restingPlace_data() {
@@ -185,11 +193,11 @@ void TstBallDrop::ballNumbersOutsideTheTray_data() {
 
 void TstBallDrop::ballNumbersOutsideTheTray() {
     QFETCH(int, ball);
-    GameTable w;
-    for (int k = 1; k <= 20; ++k) {
-        w->Label2[k]->setCaption(QString::number(k));
-        w->DrawBoard[k] = static_cast<std::int16_t>(k % 2 + 1);
-    }
+    // A game has drawn 1 to 20, two of them picked: every ball label holds a marked number.
+    GameTable w(testsupport::drawValues(testsupport::range(1, 20)));
+    w.pick({1, 4});
+    w->BtnPlay_Click();
+    w.device().clearWritten();
     const QStringList looks = testsupport::boardLooks(*w);
     const QStringList balls = allBalls(*w);
     std::int16_t hits = 3;
@@ -198,7 +206,7 @@ void TstBallDrop::ballNumbersOutsideTheTray() {
     QCOMPARE(testsupport::boardLooks(*w), looks);
     QCOMPARE(allBalls(*w), balls);
     QCOMPARE(w.sounds(), QStringList());
-    QCOMPARE(w->BallBusy, 0);
+    QCOMPARE(w->state().BallBusy, 0);
 }
 
 void TstBallDrop::numberNotOnTheBoard_data() {
@@ -230,15 +238,14 @@ void TstBallDrop::numberNotOnTheBoard() {
 // Clicks that reach the board during the ball's sound, whether called or posted as events, change
 // nothing; the flag is down again when the drop returns.
 void TstBallDrop::boardIgnoresClicksWhileTheSoundPlays() {
-    GameTable w;
-    w->BtnPick_Click(5);
-    w->BtnPick_Click(6);
-    w->DrawBoard[5] = 2;
-    w->Label2[1]->setCaption(QStringLiteral("5"));
+    // A game has drawn 5 first, a hit: ball 1 drops again.
+    GameTable w(testsupport::drawValues(QList<int>{5} + testsupport::range(41, 59)));
+    w.pick({5, 6});
+    w->BtnPlay_Click();
     int busyDuringSound = -1;
     QStringList looksDuringSound;
     w.device().setDuringSound([&](int) {
-        busyDuringSound = w->BallBusy;
+        busyDuringSound = w->state().BallBusy;
         looksDuringSound = testsupport::boardLooks(*w);
         w->BtnPick_Click(50);
         w->BtnPick_Click(6);
@@ -249,22 +256,24 @@ void TstBallDrop::boardIgnoresClicksWhileTheSoundPlays() {
     w->BallDrop(ball, hits);
     QCOMPARE(busyDuringSound, 1);
     QCOMPARE(testsupport::boardLooks(*w), looksDuringSound);
-    QCOMPARE(w->PickCount, 2);
-    QCOMPARE(w->PickBoard[6], 1);
-    QCOMPARE(w->PickBoard[7], 0);
-    QCOMPARE(w->PickBoard[50], 0);
-    QCOMPARE(w->BallBusy, 0);
+    QCOMPARE(w->state().PickCount, 2);
+    QVERIFY(w->state().picked(6));
+    QVERIFY(!w->state().picked(7));
+    QVERIFY(!w->state().picked(50));
+    QCOMPARE(w->state().BallBusy, 0);
     QCOMPARE(hits, 1);
 }
 
 // The ball reports the failure, lands without a sound in the time the sound would take, and the
 // board takes clicks again.
 void TstBallDrop::ballSoundThatCannotBeLoaded() {
+    // A game has drawn 80 last: ball 20 drops again, now without its sound.
+    GameTable w(testsupport::drawValues(testsupport::range(41, 59) << 80));
+    w.pick({1, 2});
+    w->BtnPlay_Click();
+    w.device().clearWritten();
     sounds_->spoil(QStringLiteral("Balldrop"));
     const auto restore = qScopeGuard([this] { sounds_->restore(QStringLiteral("Balldrop")); });
-    GameTable w;
-    w->Label2[20]->setCaption(QStringLiteral("80"));
-    w->DrawBoard[80] = 1;
     MessageRecorder recorder;
     services::PauseRecorder clock;
     std::int16_t hits = 0;
@@ -279,7 +288,7 @@ void TstBallDrop::ballSoundThatCannotBeLoaded() {
         ballPlace(*w, 20),
         QStringLiteral("ball 20 shown at 6840,720 size 495, number shown at 6960,840 size 255"));
     QCOMPARE(testsupport::lookOf(*w->BtnPick[80]), QStringLiteral("drawn"));
-    QCOMPARE(w->BallBusy, 0);
+    QCOMPARE(w->state().BallBusy, 0);
 }
 
 QTEST_MAIN(TstBallDrop)

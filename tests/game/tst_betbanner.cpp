@@ -79,7 +79,7 @@ void TstBetBanner::betUpToFiveDollars() {
     QCOMPARE(states, expected);
     QCOMPARE(states.first(), QStringLiteral("$ .50 up down"));
     QCOMPARE(betState(*w), QStringLiteral("$ 5.00 - down"));
-    QCOMPARE(w->Bet.units(), (5.00_usd).units());
+    QCOMPARE(w->state().Bet.units(), (5.00_usd).units());
 }
 
 // Every press of bet down enables bet up; at $0.25 bet down disables itself, and a press there
@@ -101,12 +101,16 @@ void TstBetBanner::betDownToAQuarter() {
     w->Btnbetup->setEnabled(false);
     w->BtnBetDown_Click();
     QCOMPARE(betState(*w), QStringLiteral("$ .25 up -"));
-    QCOMPARE(w->Bet.units(), (0.25_usd).units());
+    QCOMPARE(w->state().Bet.units(), (0.25_usd).units());
 }
 
 void TstBetBanner::betButtonsDoNotLookAtTheMoney() {
-    KenoWindow w;
-    w->Money = 0_usd;
+    KenoWindow w(testsupport::drawValues(testsupport::range(41, 60)));
+    w.pick({1, 2});
+    QVERIFY(w.loseDownTo(0_usd));
+    while (w->state().Bet > 0.25_usd) {
+        w->BtnBetDown_Click();
+    }
     w->BtnBetUp_Click();
     w->BtnBetUp_Click();
     QCOMPARE(betState(*w), QStringLiteral("$ .75 up down"));
@@ -145,13 +149,13 @@ void TstBetBanner::betChangeWithoutTwoPicksShowsNoRows() {
 
 void TstBetBanner::bannerAlternates() {
     KenoWindow w;
-    QCOMPARE(w->BannerFlag, 0);
+    QCOMPARE(w->state().BannerFlag, 0);
     QStringList banners;
     QList<int> flags;
     for (int tick = 0; tick < 4; ++tick) {
         w->Timer1_Timer();
         banners << w->PNLJACKPOT->caption();
-        flags << w->BannerFlag;
+        flags << w->state().BannerFlag;
     }
     QCOMPARE(banners, QStringList({kPickRange, kBetRange, kPickRange, kBetRange}));
     QCOMPARE(flags, QList<int>({1, 0, 1, 0}));
@@ -165,24 +169,20 @@ void TstBetBanner::bannerTimerTicksEveryTwoSeconds() {
     QCOMPARE(w->Timer1.interval(), 2000);
     QCOMPARE(w->PNLJACKPOT->caption(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(w->PNLJACKPOT->caption(), kPickRange, 5000);
-    QCOMPARE(w->BannerFlag, 1);
+    QCOMPARE(w->state().BannerFlag, 1);
 }
 
 // A game clears the banner and stops the timer, but keeps the flag: the first tick after the game
 // shows the other message.
 void TstBetBanner::gameOnThePickRangeMessageLeavesTheBetRangeNext() {
-    QList<int> draw;
-    for (int n = 41; n <= 60; ++n) {
-        draw << n;
-    }
-    KenoWindow w(testsupport::drawValues(draw));
+    KenoWindow w(testsupport::drawValues(testsupport::range(41, 60)));
     w->BtnPick_Click(1);
     w->BtnPick_Click(2);
     w->Timer1_Timer();
     QCOMPARE(w->PNLJACKPOT->caption(), kPickRange);
     w->BtnPlay_Click();
     QCOMPARE(w->PNLJACKPOT->caption(), QString());
-    QCOMPARE(w->BannerFlag, 1);
+    QCOMPARE(w->state().BannerFlag, 1);
     QVERIFY(w->Timer1.isActive());
     w->Timer1_Timer();
     QCOMPARE(w->PNLJACKPOT->caption(), kBetRange);

@@ -66,7 +66,7 @@ QString focusName(KenoWindow& w) {
 QList<int> pickedNumbers(KenoWindow& w) {
     QList<int> picked;
     for (int n = 1; n <= 80; ++n) {
-        if (w->PickBoard[n] == 1) {
+        if (w->state().picked(n)) {
             picked << n;
         }
     }
@@ -207,7 +207,7 @@ void TestKeyboard::spaceAndEnterPick() {
         press(key);
     }
     QCOMPARE(pickedNumbers(w), picked);
-    QCOMPARE(int(w->PickCount), int(picked.size()));
+    QCOMPARE(int(w->state().PickCount), int(picked.size()));
     QCOMPARE(qobject_cast<controls::Label*>(w.control("LblPickNum"))->caption(),
              QString::number(picked.size()));
     QCOMPARE(w->btnplay->isEnabled(), playEnabled);
@@ -234,13 +234,21 @@ void TestKeyboard::heldKeyPicksOnce() {
 }
 
 void TestKeyboard::keysDuringABallRevealAreDropped() {
+    // A game on an empty card: Space on cell 7 during its first ball picks nothing; after it,
+    // Space picks 7.
     KenoWindow w;
     QVERIFY(showActive(&*w));
     w->BtnPick[7]->setFocus(Qt::OtherFocusReason);
-    w->BallBusy = 1;
-    press(Qt::Key_Space);
-    QCOMPARE(pickedNumbers(w), QList<int>{});
-    w->BallBusy = 0;
+    QList<int> pickedDuringTheBall = {-1};
+    w.device().setDuringSound([&](int sound) {
+        if (sound == 0) {
+            press(Qt::Key_Space);
+            pickedDuringTheBall = pickedNumbers(w);
+        }
+    });
+    w->BtnPlay_Click();
+    QCOMPARE(pickedDuringTheBall, QList<int>{});
+    w->BtnPick[7]->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Space);
     QCOMPARE(pickedNumbers(w), QList<int>{7});
 }
@@ -305,12 +313,12 @@ void TestKeyboard::focusAfterAGame() {
     } else {
         QTest::mouseClick(w->btnplay, Qt::LeftButton);
     }
-    QCOMPARE(int(w->SpinCount), 1);
+    QCOMPARE(int(w->state().SpinCount), 1);
     // No cell has the focus, so none shows its mark.
     QCOMPARE(focusName(w), QStringLiteral("btnplay"));
 
     press(Qt::Key_Enter);
-    QCOMPARE(int(w->SpinCount), 2);
+    QCOMPARE(int(w->state().SpinCount), 2);
     QCOMPARE(pickedNumbers(w), (QList<int>{1, 2}));
     QCOMPARE(focusName(w), QStringLiteral("btnplay"));
 }
@@ -514,7 +522,7 @@ void TestKeyboard::wholeGameByKeyboard() {
     QCOMPARE(focusName(w), QStringLiteral("btnplay"));
     press(Qt::Key_Space);
     // Two of two at $0.50 pays $4.00.
-    QCOMPARE(int(w->SpinCount), 1);
+    QCOMPARE(int(w->state().SpinCount), 1);
     QCOMPARE(qobject_cast<controls::Label*>(w.control("Lbllastwin"))->caption(),
              QStringLiteral("$ 4.00"));
     QCOMPARE(qobject_cast<controls::Label*>(w.control("LblWinnings"))->caption(),

@@ -47,9 +47,9 @@ struct CardState {
 };
 
 CardState cardOf(const game::FrmKeno& w) {
-    CardState state{{}, w.PickCount, w.LblPickNum->caption(), w.btnplay->isEnabled(), {}};
+    CardState state{{}, w.state().PickCount, w.LblPickNum->caption(), w.btnplay->isEnabled(), {}};
     for (int n = 1; n <= 80; ++n) {
-        if (w.PickBoard[n] != 0) {
+        if (w.state().picked(n)) {
             state.picks << n;
         }
     }
@@ -75,12 +75,6 @@ char* toString(const CardState& state) {
 
 void click(KenoWindow& w, std::int16_t n) {
     w->BtnPick_Click(n);
-}
-
-void clickAll(KenoWindow& w, const QList<int>& numbers) {
-    for (const int n : numbers) {
-        click(w, static_cast<std::int16_t>(n));
-    }
 }
 
 const QList<int> kTen = {3, 14, 25, 36, 47, 58, 69, 70, 71, 80};
@@ -125,7 +119,7 @@ void TstPicking::firstAndSecondPick() {
 
 void TstPicking::takingBackToOneAndToNone() {
     KenoWindow w;
-    clickAll(w, {12, 40, 41});
+    w.pick({12, 40, 41});
     click(w, 41);
     QCOMPARE(w->btnplay->isEnabled(), true);
     click(w, 40);
@@ -138,7 +132,7 @@ void TstPicking::takingBackToOneAndToNone() {
 // Nothing changes but the repaint of the board from the picks, which comes first.
 void TstPicking::eleventhPickIsRefused() {
     KenoWindow w;
-    clickAll(w, kTen);
+    w.pick(kTen);
     // A look that only the repaint can take away.
     testsupport::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
     testsupport::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
@@ -155,7 +149,7 @@ void TstPicking::eleventhPickIsRefused() {
 
 void TstPicking::takingBackAtTheMaximum() {
     KenoWindow w;
-    clickAll(w, kTen);
+    w.pick(kTen);
     MessageRecorder recorder;
     click(w, 47);
     QVERIFY(recorder.messages().isEmpty());
@@ -169,7 +163,7 @@ void TstPicking::takingBackAtTheMaximum() {
     QCOMPARE(testsupport::lookOf(*w->BtnPick[47]), QStringLiteral("unpicked"));
     // A tenth pick is taken again.
     click(w, 48);
-    QCOMPARE(w->PickCount, 10);
+    QCOMPARE(w->state().PickCount, 10);
     QVERIFY(recorder.messages().isEmpty());
 }
 
@@ -180,7 +174,7 @@ void TstPicking::firstClickAfterAGameRepaintsTheBoard() {
         draw << n;
     }
     KenoWindow w(testsupport::drawValues(draw));
-    clickAll(w, {1, 2, 3, 4});
+    w.pick({1, 2, 3, 4});
     w->BtnPlay_Click();
     QList<int> misses = draw.mid(2);
     QCOMPARE(testsupport::boardLooks(*w),
@@ -191,34 +185,45 @@ void TstPicking::firstClickAfterAGameRepaintsTheBoard() {
              testsupport::expectedBoard({{{1, 2, 3, 4, 60}, "picked"}}));
 }
 
+// During a game's first ball the board takes no click: not one at the maximum (no message), not
+// one on a pick, not one through the cell's own signal. Once the game is over it takes them again.
 void TstPicking::clicksWhileABallIsRevealedAreDropped() {
-    KenoWindow w;
-    clickAll(w, kTen);
-    testsupport::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
-    testsupport::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
-    const CardState before = cardOf(*w);
-    const QStringList looks = testsupport::boardLooks(*w);
+    const QList<int> draw = {1,  2,  4,  5,  6,  7,  8,  9,  10, 11,
+                             12, 13, 15, 16, 17, 18, 19, 20, 21, 22};
+    KenoWindow w(testsupport::drawValues(draw));
+    w.pick(kTen);
+    bool clickedDuringTheBall = false;
+    w.device().setDuringSound([&](int sound) {
+        if (sound != 0) {
+            return;
+        }
+        clickedDuringTheBall = true;
+        testsupport::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
+        testsupport::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
+        const CardState before = cardOf(*w);
+        const QStringList looks = testsupport::boardLooks(*w);
+        MessageRecorder recorder;
+        // An unpicked cell at the maximum, a picked one, and through the cell's own click signal.
+        click(w, 50);
+        click(w, 14);
+        Q_EMIT w->BtnPick[3]->clicked();
+        QVERIFY(recorder.messages().isEmpty());
+        QCOMPARE(cardOf(*w), before);
+        QCOMPARE(testsupport::boardLooks(*w), looks);
+    });
+    w->BtnPlay_Click();
+    QVERIFY(clickedDuringTheBall);
+    QCOMPARE(w->state().PickCount, 10);
 
-    w->BallBusy = 1;
-    MessageRecorder recorder;
-    // An unpicked cell at the maximum, a picked one, and through the cell's own click signal.
-    click(w, 50);
     click(w, 14);
-    Q_EMIT w->BtnPick[3]->clicked();
-    QVERIFY(recorder.messages().isEmpty());
-    QCOMPARE(cardOf(*w), before);
-    QCOMPARE(testsupport::boardLooks(*w), looks);
-
-    w->BallBusy = 0;
-    click(w, 14);
-    QCOMPARE(w->PickCount, 9);
+    QCOMPARE(w->state().PickCount, 9);
 }
 
 // A pick taken back below the maximum keeps the near-black number; a click elsewhere repaints
 // it black. The second style setting 0 that the pick wrote stays for good.
 void TstPicking::cellTakenBackKeepsNearBlackUntilTheNextRepaint() {
     KenoWindow w;
-    clickAll(w, {7, 8});
+    w.pick({7, 8});
     click(w, 7);
     QCOMPARE(testsupport::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked near-black"));
     QCOMPARE(w->BtnPick[7]->ShadowStyle(), 0);
@@ -263,14 +268,11 @@ void TstPicking::painters() {
     const QList<int> others = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     const QList<int> chosen =
         painter == Painter::QuickPickPainting ? QList<int>{20} + others : others + QList<int>{10};
-    KenoWindow w(testsupport::quickValues(chosen));
+    const bool ballDrop = painter == Painter::BallDropHit || painter == Painter::BallDropDrawn;
+    // The ball-drop rows play a game whose first ball is 20, then drop that ball again.
+    KenoWindow w(ballDrop ? testsupport::drawValues(testsupport::range(20, 39))
+                          : testsupport::quickValues(chosen));
     controls::Panel3D& cell = *w->BtnPick[20];
-    const auto pickDirectly = [&w](const QList<int>& numbers) {
-        for (const int n : numbers) {
-            w->PickBoard[n] = 1;
-        }
-        w->PickCount = static_cast<std::int16_t>(numbers.size());
-    };
     std::int16_t hits = 0;
     const std::int16_t firstBall = 1;
 
@@ -280,7 +282,7 @@ void TstPicking::painters() {
             w->cleartable();
             break;
         case Painter::RepaintPicked:
-            pickDirectly({20});
+            click(w, 20);
             testsupport::applySettings(cell, kBefore);
             w->cleartable();
             break;
@@ -289,12 +291,12 @@ void TstPicking::painters() {
             click(w, 20);
             break;
         case Painter::ClickThatUnpicksBelowMaximum:
-            pickDirectly({20});
+            click(w, 20);
             testsupport::applySettings(cell, kBefore);
             click(w, 20);
             break;
         case Painter::ClickThatUnpicksAtMaximum:
-            pickDirectly(others + QList<int>{20});
+            w.pick(others + QList<int>{20});
             testsupport::applySettings(cell, kBefore);
             click(w, 20);
             break;
@@ -309,8 +311,8 @@ void TstPicking::painters() {
             break;
         case Painter::BallDropHit:
         case Painter::BallDropDrawn:
-            w->DrawBoard[20] = painter == Painter::BallDropHit ? 2 : 1;
-            w->Label2[1]->setCaption(QStringLiteral("20"));
+            w.pick(painter == Painter::BallDropHit ? QList<int>{20, 1} : QList<int>{1, 2});
+            w->BtnPlay_Click();
             testsupport::applySettings(cell, kBefore);
             w->BallDrop(firstBall, hits);
             break;

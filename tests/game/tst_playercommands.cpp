@@ -40,23 +40,19 @@ struct View {
 View viewOf(game::FrmKeno& w) {
     QString state;
     QTextStream out(&state);
-    out << "money " << w.Money.units() << " bet " << w.Bet.units() << " last " << w.LastWin.units()
-        << " spins " << w.SpinCount << " picks " << w.PickCount << " banner " << w.BannerFlag
-        << " busy " << w.BallBusy << " timer " << w.Timer1.isActive() << " play "
+    out << "money " << w.state().Money.units() << " bet " << w.state().Bet.units() << " last "
+        << w.state().LastWin.units() << " spins " << w.state().SpinCount << " picks "
+        << w.state().PickCount << " banner " << w.state().BannerFlag << " busy "
+        << w.state().BallBusy << " timer " << w.Timer1.isActive() << " play "
         << w.btnplay->isEnabled();
     for (int n = 1; n <= 80; ++n) {
-        out << ' ' << w.PickBoard[n] << w.DrawBoard[n];
+        out << ' ' << static_cast<int>(w.state().PickBoard[n])
+            << static_cast<int>(w.state().DrawBoard[n]);
     }
     for (int i = 1; i <= 10; ++i) {
-        out << ' ' << w.QuickPicks[i];
+        out << ' ' << w.state().QuickPicks[i];
     }
     return {state, w.grab().toImage()};
-}
-
-void pick(GameTable& w, std::initializer_list<int> numbers) {
-    for (const int n : numbers) {
-        w->BtnPick_Click(static_cast<std::int16_t>(n));
-    }
 }
 
 std::vector<double> games(const QList<QList<int>>& draws) {
@@ -104,7 +100,7 @@ void TstPlayerCommands::newGameIsTheStartUpGame() {
 
     // Twenty losing games at $5.00 spend the $100.00; one won game at $0.50 leaves money.
     GameTable w(games(outOfMoney ? QList<QList<int>>(20, kMisses) : QList<QList<int>>{kTwoHits}));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     w->BtnBetUp_Click();
     for (int i = 0; i < 18 && outOfMoney; ++i) {
         w->BtnBetUp_Click();
@@ -129,7 +125,7 @@ void TstPlayerCommands::newGameIsTheStartUpGame() {
 
 void TstPlayerCommands::newGameAnsweredNoChangesNothing() {
     GameTable w(testsupport::drawValues(kMisses));
-    pick(w, {1, 2, 3});
+    w.pick({1, 2, 3});
     w->BtnPlay_Click();
     const View before = viewOf(*w);
     MessageRecorder recorder;
@@ -144,7 +140,7 @@ void TstPlayerCommands::newGameAnsweredNoChangesNothing() {
 // Inside a game (here during its first ball's sound) neither command does anything.
 void TstPlayerCommands::commandsWaitForTheGameToEnd() {
     GameTable w(testsupport::drawValues(kMisses));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     MessageRecorder recorder;
     w.device().setDuringSound([&w](int i) {
         if (i == 0) {
@@ -154,7 +150,7 @@ void TstPlayerCommands::commandsWaitForTheGameToEnd() {
     });
     w->BtnPlay_Click();
     QCOMPARE(recorder.messages(), QList<ShownMessage>{});
-    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w->state().SpinCount, 1);
     QCOMPARE(w.sounds().size(), 20);
     QVERIFY(w.program().soundEffects().soundOn());
 }
@@ -163,7 +159,7 @@ void TstPlayerCommands::commandsWaitForTheGameToEnd() {
 // key did. On again, the sounds play.
 void TstPlayerCommands::soundSwitch() {
     GameTable w(games({kMisses, kMisses}));
-    pick(w, {1, 2});
+    w.pick({1, 2});
 
     w->toggleSound();
     QVERIFY(!w.program().soundEffects().soundOn());

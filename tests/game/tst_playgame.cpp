@@ -58,12 +58,6 @@ QStringList asText(const QList<int>& numbers) {
     return texts;
 }
 
-void pick(GameTable& w, const QList<int>& numbers) {
-    for (const int n : numbers) {
-        w->BtnPick_Click(static_cast<std::int16_t>(n));
-    }
-}
-
 // What the window shows at one moment of a game.
 struct Moment {
     int pointer;
@@ -81,13 +75,8 @@ Moment momentOf(const game::FrmKeno& w) {
     for (int k = 1; k <= 20; ++k) {
         shown += w.Shpcir[k]->isHidden() ? 0 : 1;
     }
-    return {services::screenPointer(),
-            w.Timer1.isActive(),
-            buttons(w),
-            w.PNLJACKPOT->caption(),
-            w.BallBusy,
-            w.Money.units(),
-            shown};
+    return {services::screenPointer(), w.Timer1.isActive(),     buttons(w), w.PNLJACKPOT->caption(),
+            w.state().BallBusy,        w.state().Money.units(), shown};
 }
 
 char* toString(const Moment& m) {
@@ -110,7 +99,6 @@ private Q_SLOTS:
     void knownDraw();
     void whileTheBallsDrop();
     void nextGameHidesTheBallsAndRepaintsTheBoard();
-    void controlsAfterAGame_data();
     void controlsAfterAGame();
     void refusal_data();
     void refusal();
@@ -118,7 +106,6 @@ private Q_SLOTS:
     void outOfMoneyBoardStillTakesPicks();
     void collisions_data();
     void collisions();
-    void spinCountBeyondSixteenBits_data();
     void spinCountBeyondSixteenBits();
     void boardClicksDuringBallSoundsAreDropped();
     void playPressDuringTheWinSoundIsHeld();
@@ -139,14 +126,14 @@ void TstPlayGame::knownDraw() {
     const QList<int> picks = {3, 7, 12, 19, 24, 33, 41, 56, 68, 77};
     const QList<int> draw = {3, 7, 12, 19, 24, 33, 41, 56, 1, 2, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15};
     GameTable w(drawValues(draw));
-    pick(w, picks);
+    w.pick(picks);
     for (int i = 0; i < 3; ++i) {
         w->BtnBetUp_Click();
     }
     w->BtnPlay_Click();
 
     QCOMPARE(w.sounds(), QStringList(20, "Balldrop") << "chunk");
-    QCOMPARE(w->Money.units(), (443.00_usd).units());
+    QCOMPARE(w->state().Money.units(), (443.00_usd).units());
     QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 443.00"));
     QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 344.00"));
     QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Winner  $ 344.00"));
@@ -161,14 +148,16 @@ void TstPlayGame::knownDraw() {
              testsupport::expectedBoard(
                  {{{68, 77}, "picked"}, {draw.mid(0, 8), "hit"}, {draw.mid(8), "drawn"}}));
     for (int n = 1; n <= 80; ++n) {
-        const int mark = picks.contains(n) ? 2 : draw.contains(n) ? 1 : 0;
-        QVERIFY2(w->DrawBoard[n] == mark, qPrintable(QString::number(n)));
+        const rules::DrawMark mark = picks.contains(n)  ? rules::DrawMark::Picked
+                                     : draw.contains(n) ? rules::DrawMark::Drawn
+                                                        : rules::DrawMark::NotDrawn;
+        QVERIFY2(w->state().DrawBoard[n] == mark, qPrintable(QString::number(n)));
     }
     // The card and the bet stay for the next game.
-    QCOMPARE(w->PickCount, 10);
-    QCOMPARE(w->PickBoard[68], 1);
-    QCOMPARE(w->Bet.units(), (1.00_usd).units());
-    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w->state().PickCount, 10);
+    QVERIFY(w->state().picked(68));
+    QCOMPARE(w->state().Bet.units(), (1.00_usd).units());
+    QCOMPARE(w->state().SpinCount, 1);
     QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("1"));
     // One reseed and twenty values for the draw.
     QCOMPARE(w.random().reseedCount(), 1);
@@ -185,7 +174,7 @@ void TstPlayGame::whileTheBallsDrop() {
     QList<int> draw = {1};
     draw << range(41, 59);
     GameTable w(drawValues(draw));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     QList<Moment> moments;
     w.device().setDuringSound([&](int) { moments << momentOf(*w); });
     w->BtnPlay_Click();
@@ -205,7 +194,7 @@ void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
     QList<int> draws = kMissAll;
     draws << range(61, 80);
     GameTable w(drawValues(draws));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     w->BtnPlay_Click();
     QStringList ballsAtFirstSound;
     QStringList looksAtFirstSound;
@@ -237,89 +226,60 @@ void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
     QCOMPARE(ballNumbers(*w), asText(range(61, 80)));
 }
 
-void TstPlayGame::controlsAfterAGame_data() {
-    QTest::addColumn<int>("betCents");
-    QTest::addColumn<int>("moneyCents");
-    QTest::addColumn<QString>("buttonsAfter");
-    QTest::addColumn<QString>("moneyAfter");
-    // Buttons: play, bet up, bet down, quick pick, trash card, exit, help. The game is lost.
-    QTest::newRow("bet $5.00") << 500 << 10000 << "1011111"
-                               << "$ 95.00";
-    QTest::newRow("bet $0.25") << 25 << 10000 << "1101111"
-                               << "$ 99.75";
-    QTest::newRow("bet $1.00") << 100 << 10000 << "1111111"
-                               << "$ 99.00";
-    QTest::newRow("$0.30 left at $0.50") << 50 << 80 << "1111111"
-                                         << "$ .30";
-    QTest::newRow("$0.25 left at $1.00") << 100 << 125 << "1001111"
-                                         << "$ .25";
-    QTest::newRow("$0.25 left at $0.25") << 25 << 50 << "1001111"
-                                         << "$ .25";
-    QTest::newRow("$0.25 left at $5.00") << 500 << 525 << "1001111"
-                                         << "$ .25";
-    // Money equal to the bet plays, and leaves nothing.
-    QTest::newRow("money equal to the bet") << 200 << 200 << "1001111"
-                                            << "$ .00";
-}
-
+// A lost game that leaves $0.25 at a bet of $1.00: play, quick pick, trash card, exit and help come
+// back, neither bet button (which buttons each bet and balance enable is the rules' table).
 void TstPlayGame::controlsAfterAGame() {
-    QFETCH(int, betCents);
-    QFETCH(int, moneyCents);
-    QFETCH(QString, buttonsAfter);
-    QFETCH(QString, moneyAfter);
     GameTable w(drawValues(kMissAll));
-    pick(w, {1, 2});
-    w->Bet = Money::fromCents(betCents);
-    w->Money = Money::fromCents(moneyCents);
+    w.pick({1, 2});
+    QVERIFY(w.loseDownTo(1.25_usd));
+    w.setBet(1.00_usd);
+    w.device().clearWritten();
     w->BtnPlay_Click();
-    QCOMPARE(w->Money.units(), Money::fromCents(moneyCents - betCents).units());
-    QCOMPARE(w->LblWinnings->caption(), moneyAfter);
+    QCOMPARE(w->state().Money.units(), (0.25_usd).units());
+    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ .25"));
     QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.00"));
     // A lost game leaves the banner blank until the next tick.
-    QCOMPARE(momentOf(*w), (Moment{99, true, buttonsAfter, "", 0,
-                                   Money::fromCents(moneyCents - betCents).units(), 20}));
+    QCOMPARE(momentOf(*w), (Moment{99, true, "1001111", "", 0, (0.25_usd).units(), 20}));
     QCOMPARE(w.sounds(), QStringList(20, "Balldrop"));
 }
 
 void TstPlayGame::refusal_data() {
     QTest::addColumn<int>("moneyCents");
-    QTest::addColumn<int>("betCents");
     QTest::addColumn<QString>("banner");
     QTest::addColumn<QString>("buttonsAfter");
-    const QString out = QStringLiteral("Sorry Your Out Of Money !!");
-    const QString short_ = QStringLiteral("Not Enough Credits !!!");
-    QTest::newRow("$0.20 at $0.25") << 20 << 25 << out << "0000011";
-    QTest::newRow("$0.20 at $5.00") << 20 << 500 << out << "0000011";
-    QTest::newRow("$0.05 at $0.25") << 5 << 25 << out << "0000011";
-    QTest::newRow("$0.00 at $1.00") << 0 << 100 << out << "0000011";
-    QTest::newRow("$0.50 at $1.00") << 50 << 100 << short_ << "1011111";
-    QTest::newRow("$0.25 at $0.50") << 25 << 50 << short_ << "1011111";
-    QTest::newRow("$4.95 at $5.00") << 495 << 500 << short_ << "1011111";
+    // At a bet of $1.00; which balance is refused how is the rules' table.
+    QTest::newRow("out of money") << 0 << "Sorry Your Out Of Money !!"
+                                  << "0000011";
+    QTest::newRow("not enough credits") << 50 << "Not Enough Credits !!!"
+                                        << "1011111";
 }
 
 // A refused press counts, shows its message with the plain pointer and stops the banner timer;
 // it takes no money, draws nothing and plays nothing.
 void TstPlayGame::refusal() {
     QFETCH(int, moneyCents);
-    QFETCH(int, betCents);
     QFETCH(QString, banner);
     QFETCH(QString, buttonsAfter);
     GameTable w(drawValues(kMissAll));
-    pick(w, {1, 2});
-    w->Money = Money::fromCents(moneyCents);
-    w->Bet = Money::fromCents(betCents);
+    w.pick({1, 2});
+    QVERIFY(w.loseDownTo(Money::fromCents(moneyCents)));
+    w.setBet(1.00_usd);
     w->LblWinnings->setCaption(QStringLiteral("as before"));
+    w.device().clearWritten();
     const QStringList looks = testsupport::boardLooks(*w);
     const QStringList numbers = ballNumbers(*w);
+    const std::int64_t spins = w->state().SpinCount;
+    const int reseeds = w.random().reseedCount();
+    const std::size_t taken = w.random().taken();
     w->BtnPlay_Click();
     QCOMPARE(momentOf(*w),
-             (Moment{0, false, buttonsAfter, banner, 0, Money::fromCents(moneyCents).units(), 0}));
-    QCOMPARE(w->SpinCount, 1);
-    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("1"));
+             (Moment{0, false, buttonsAfter, banner, 0, Money::fromCents(moneyCents).units(), 20}));
+    QCOMPARE(w->state().SpinCount, spins + 1);
+    QCOMPARE(w->LblSpinCount->caption(), QString::number(spins + 1));
     QCOMPARE(w->LblWinnings->caption(), QStringLiteral("as before"));
     QCOMPARE(w.sounds(), QStringList());
-    QCOMPARE(w.random().reseedCount(), 0);
-    QCOMPARE(w.random().taken(), std::size_t{0});
+    QCOMPARE(w.random().reseedCount(), reseeds);
+    QCOMPARE(w.random().taken(), taken);
     QCOMPARE(ballNumbers(*w), numbers);
     QCOMPARE(testsupport::boardLooks(*w), looks);
     QVERIFY(!w->gameRunning());
@@ -329,26 +289,27 @@ void TstPlayGame::refusal() {
 // counts every press.
 void TstPlayGame::refusedPressesCountAndLoweringTheBetPlays() {
     GameTable w(drawValues(kMissAll));
-    pick(w, {1, 2});
-    w->Money = 0.50_usd;
-    for (int i = 0; i < 3; ++i) {
-        w->BtnBetUp_Click();
-    }
+    w.pick({1, 2});
+    QVERIFY(w.loseDownTo(0.50_usd));
+    w.setBet(1.00_usd);
+    w.device().clearWritten();
+    const std::int64_t spins = w->state().SpinCount;
+    const auto spinsShown = [&](int more) { return QString::number(spins + more); };
     w->BtnPlay_Click();
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("2"));
+    QCOMPARE(w->LblSpinCount->caption(), spinsShown(2));
     QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
     w->BtnBetDown_Click();
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("3"));
+    QCOMPARE(w->LblSpinCount->caption(), spinsShown(3));
     QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
     w->BtnBetDown_Click();
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("4"));
-    QCOMPARE(w->Money.units(), 0);
+    QCOMPARE(w->LblSpinCount->caption(), spinsShown(4));
+    QCOMPARE(w->state().Money.units(), 0);
     QCOMPARE(w.sounds().size(), 20);
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("5"));
+    QCOMPARE(w->LblSpinCount->caption(), spinsShown(5));
     QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
     QCOMPARE(w.sounds().size(), 20);
 }
@@ -356,22 +317,20 @@ void TstPlayGame::refusedPressesCountAndLoweringTheBetPlays() {
 // After the out-of-money refusal the board still takes picks, and two of them enable the play
 // button again; its press is refused the same way.
 void TstPlayGame::outOfMoneyBoardStillTakesPicks() {
-    GameTable w;
-    w->Money = 0.10_usd;
-    pick(w, {1, 2});
+    GameTable w(drawValues(kMissAll));
+    w.pick({1, 2});
+    QVERIFY(w.loseDownTo(0_usd));
+    const std::int64_t spins = w->state().SpinCount;
     w->BtnPlay_Click();
     QCOMPARE(buttons(*w), QStringLiteral("0000011"));
-    pick(w, {2, 2});
+    w.pick({2, 2});
     QCOMPARE(buttons(*w), QStringLiteral("1000011"));
     w->btnplay->click();
-    QCOMPARE(w->SpinCount, 2);
+    QCOMPARE(w->state().SpinCount, spins + 2);
     QCOMPARE(buttons(*w), QStringLiteral("0000011"));
     QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
 
-// A taken candidate takes the next scripted value, which counts among the free numbers in
-// ascending order: scripted as candidate 10 twice, then the value that takes the 10th of the 79
-// free numbers, the game draws 10 and then 11.
 void TstPlayGame::collisions_data() {
     QTest::addColumn<QList<double>>("values");
     QTest::addColumn<QList<int>>("drawn");
@@ -407,34 +366,31 @@ void TstPlayGame::collisions() {
     QFETCH(QList<double>, values);
     QFETCH(QList<int>, drawn);
     GameTable w(std::vector<double>(values.begin(), values.end()));
-    pick(w, {5, 6});  // drawn by no row
+    w.pick({5, 6});  // drawn by no row
     w->BtnPlay_Click();
     QCOMPARE(ballNumbers(*w), asText(drawn));
     int marked = 0;
     for (int n = 1; n <= 80; ++n) {
-        marked += w->DrawBoard[n] == 1 ? 1 : 0;
+        marked += w->state().DrawBoard[n] == rules::DrawMark::Drawn ? 1 : 0;
     }
     QCOMPARE(marked, 20);
 }
 
-void TstPlayGame::spinCountBeyondSixteenBits_data() {
-    QTest::addColumn<qint64>("before");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("32767") << qint64{32767} << "32768";
-    QTest::newRow("65535") << qint64{65535} << "65536";
-    QTest::newRow("2147483647") << qint64{2147483647} << "2147483648";
-}
-
+// The count of presses goes on past 32767 and 65535, where a 16-bit count would turn negative or
+// back to 0: refused presses, out of money, count as any other.
 void TstPlayGame::spinCountBeyondSixteenBits() {
-    QFETCH(qint64, before);
-    QFETCH(QString, shown);
-    GameTable w;
-    w->Money = 0_usd;
-    w->SpinCount = before;
-    w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), shown);
-    w->BtnPlay_Click();
-    QCOMPARE(w->SpinCount, before + 2);
+    GameTable w(drawValues(kMissAll));
+    w.pick({1, 2});
+    QVERIFY(w.loseDownTo(0_usd));
+    QStringList shown;
+    while (w->state().SpinCount < 65536) {
+        w->BtnPlay_Click();
+        const std::int64_t count = w->state().SpinCount;
+        if (count == 32767 || count == 32768 || count == 65536) {
+            shown << w->LblSpinCount->caption();
+        }
+    }
+    QCOMPARE(shown, QStringList({"32767", "32768", "65536"}));
 }
 
 // Clicks on the board while a ball's sound plays change nothing; during the win's sound they are
@@ -443,25 +399,25 @@ void TstPlayGame::boardClicksDuringBallSoundsAreDropped() {
     QList<int> draw = {1};
     draw << range(41, 59);
     GameTable w(drawValues(draw));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     QList<int> countsDuringSounds;
     w.device().setDuringSound([&](int) {
         w->BtnPick_Click(30);
         w->BtnPick_Click(2);
         QMetaObject::invokeMethod(w->BtnPick[31], &controls::Panel3D::clicked,
                                   Qt::QueuedConnection);
-        countsDuringSounds << w->PickCount;
+        countsDuringSounds << w->state().PickCount;
     });
     w->BtnPlay_Click();
     QList<int> expected(20, 2);
     expected << 2;  // the win's sound: 30 picked, 2 taken back
     QCOMPARE(countsDuringSounds, expected);
-    QCOMPARE(w->PickCount, 3);
-    QCOMPARE(w->PickBoard[30], 1);
-    QCOMPARE(w->PickBoard[31], 1);
-    QCOMPARE(w->PickBoard[2], 0);
+    QCOMPARE(w->state().PickCount, 3);
+    QVERIFY(w->state().picked(30));
+    QVERIFY(w->state().picked(31));
+    QVERIFY(!w->state().picked(2));
     QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.25"));
-    QCOMPARE(w->Money.units(), (100.00_usd).units());
+    QCOMPARE(w->state().Money.units(), (100.00_usd).units());
 }
 
 // The win's sound lets a board click enable the play button; a press then starts no game inside
@@ -470,7 +426,7 @@ void TstPlayGame::playPressDuringTheWinSoundIsHeld() {
     QList<int> draws = {1};
     draws << range(41, 59) << range(61, 80);
     GameTable w(drawValues(draws));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     bool playEnabledByTheClick = false;
     bool runningAtThePress = false;
     w.device().setDuringSound([&](int index) {
@@ -485,19 +441,19 @@ void TstPlayGame::playPressDuringTheWinSoundIsHeld() {
     w->BtnPlay_Click();
     QVERIFY(playEnabledByTheClick);
     QVERIFY(runningAtThePress);
-    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w->state().SpinCount, 1);
     QCOMPARE(w.sounds(), QStringList(20, "Balldrop") << "change");
-    QCOMPARE(w->Money.units(), (100.00_usd).units());
+    QCOMPARE(w->state().Money.units(), (100.00_usd).units());
 
     w.device().setDuringSound({});
-    QTRY_COMPARE(w->SpinCount, 2);
+    QTRY_COMPARE(w->state().SpinCount, 2);
     QTRY_VERIFY(!w->gameRunning());
     QCOMPARE(w.sounds().size(), 41);
     QCOMPARE(ballNumbers(*w), asText(range(61, 80)));
-    QCOMPARE(w->Money.units(), (99.75_usd).units());
+    QCOMPARE(w->state().Money.units(), (99.75_usd).units());
     // Held once, played once.
     QTest::qWait(20);
-    QCOMPARE(w->SpinCount, 2);
+    QCOMPARE(w->state().SpinCount, 2);
 }
 
 // A held press whose card was taken back to one pick before the game ended starts nothing, and
@@ -506,7 +462,7 @@ void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
     QList<int> draw = {1};
     draw << range(41, 59);
     GameTable w(drawValues(draw));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     w.device().setDuringSound([&](int index) {
         if (index == 20) {
             w->BtnPick_Click(3);
@@ -516,11 +472,11 @@ void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
         }
     });
     w->BtnPlay_Click();
-    QCOMPARE(w->PickCount, 1);
+    QCOMPARE(w->state().PickCount, 1);
     // A card of one pick cannot win, so the game hands play back disabled.
     QVERIFY(!w->btnplay->isEnabled());
     QTest::qWait(20);
-    QCOMPARE(w->SpinCount, 1);
+    QCOMPARE(w->state().SpinCount, 1);
     QCOMPARE(w.sounds().size(), 21);
 }
 
@@ -532,7 +488,7 @@ void TstPlayGame::ballSoundsThatCannotBeLoaded() {
     QList<int> draw = {1, 2};
     draw << range(41, 58);
     GameTable w(drawValues(draw));
-    pick(w, {1, 2});
+    w.pick({1, 2});
     services::MessageRecorder recorder;
     services::PauseRecorder clock;
     w->BtnPlay_Click();
@@ -541,7 +497,7 @@ void TstPlayGame::ballSoundsThatCannotBeLoaded() {
     QCOMPARE(clock.pauses(),
              std::vector<std::chrono::nanoseconds>(20, std::chrono::milliseconds(200)));
     QCOMPARE(w.sounds(), QStringList{"change"});
-    QCOMPARE(w->Money.units(), (101.75_usd).units());
+    QCOMPARE(w->state().Money.units(), (101.75_usd).units());
     QCOMPARE(ballNumbers(*w), asText(draw));
     QCOMPARE(momentOf(*w), (Moment{99, true, "1101111", "Winner  $ 2.00", 0, 1017500, 20}));
 }
@@ -561,7 +517,7 @@ void TstPlayGame::gamesInSequenceOnOneWindow() {
         values.push_back(value);
     }
     GameTable w(values);
-    pick(w, {1, 2});
+    w.pick({1, 2});
     w->BtnPlay_Click();
     QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 2.00"));
     QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 101.75"));
@@ -571,7 +527,7 @@ void TstPlayGame::gamesInSequenceOnOneWindow() {
     w->BtnPlay_Click();
     QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 2.00"));
     QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 103.25"));
-    QCOMPARE(w->SpinCount, 3);
+    QCOMPARE(w->state().SpinCount, 3);
 }
 
 QTEST_MAIN(TstPlayGame)

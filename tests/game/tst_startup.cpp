@@ -208,30 +208,32 @@ void TstStartup::windowIconSetOnce() {
 
 void TstStartup::variables() {
     const game::FrmKeno& w = **keno_;
-    QCOMPARE(w.BallBusy, std::int16_t{0});
-    QCOMPARE(w.BannerFlag, std::int16_t{0});
-    QCOMPARE(w.Money.units(), (100.00_usd).units());
-    QCOMPARE(w.Bet.units(), (0.25_usd).units());
-    QCOMPARE(w.LastWin.units(), 0);
-    QCOMPARE(qint64{w.SpinCount}, 0);
-    QCOMPARE(w.PickCount, std::int16_t{0});
-    const game::FrmKeno::Board allZero{};
-    QVERIFY(w.PickBoard == allZero);
-    QVERIFY(w.DrawBoard == allZero);
-    QVERIFY(w.QuickPicks == game::FrmKeno::Picks{});
+    QCOMPARE(w.state().BallBusy, std::int16_t{0});
+    QCOMPARE(w.state().BannerFlag, std::int16_t{0});
+    QCOMPARE(w.state().Money.units(), (100.00_usd).units());
+    QCOMPARE(w.state().Bet.units(), (0.25_usd).units());
+    QCOMPARE(w.state().LastWin.units(), 0);
+    QCOMPARE(qint64{w.state().SpinCount}, 0);
+    QCOMPARE(w.state().PickCount, std::int16_t{0});
+    QVERIFY(w.state().PickBoard == decltype(w.state().PickBoard){});
+    QVERIFY(w.state().DrawBoard == decltype(w.state().DrawBoard){});
+    QVERIFY(w.state().QuickPicks == decltype(w.state().QuickPicks){});
 }
 
 // The load handler sets the money, bet, counters, timer, two buttons, balls and picks, and
 // nothing else: run again on a window in the middle of a run, it leaves the rest alone.
 void TstStartup::loadHandlerLeavesTheRestAsItIs() {
     game::FrmKeno& w = **keno_;
-    w.Money = 3.75_usd;
-    w.Bet = 1.50_usd;
-    w.SpinCount = 12;
-    w.PickCount = 1;
-    w.PickBoard[7] = 1;
-    w.BallBusy = 1;
-    w.BannerFlag = 1;
+    // A game lost at $1.50 (its draw marks the board), a quick pick, a banner tick.
+    keno_->pick({70, 71});
+    keno_->setBet(1.50_usd);
+    w.BtnPlay_Click();
+    w.BtnQuik_Click();
+    w.Timer1_Timer();
+    QVERIFY(w.state().Money < 100.00_usd);
+    QCOMPARE(w.state().SpinCount, 1);
+    QCOMPARE(w.state().PickCount, 10);
+    QCOMPARE(w.state().BannerFlag, 1);
     w.Timer1.stop();
     w.btnplay->setEnabled(true);
     w.btnbetdown->setEnabled(true);
@@ -239,8 +241,8 @@ void TstStartup::loadHandlerLeavesTheRestAsItIs() {
     w.Shpcir[4]->show();
     w.Label2[4]->show();
     // What it must not touch.
-    w.DrawBoard[7] = 2;
-    w.QuickPicks[1] = 7;
+    const auto drawBoard = w.state().DrawBoard;
+    const auto quickPicks = w.state().QuickPicks;
     w.btnquik->setEnabled(false);
     w.PNLJACKPOT->setCaption(QStringLiteral("banner"));
     w.LblSpinCount->setCaption(QStringLiteral("12"));
@@ -250,13 +252,13 @@ void TstStartup::loadHandlerLeavesTheRestAsItIs() {
 
     w.Form_Load();
 
-    QCOMPARE(w.Money.units(), (100.00_usd).units());
-    QCOMPARE(w.Bet.units(), (0.25_usd).units());
-    QCOMPARE(qint64{w.SpinCount}, 0);
-    QCOMPARE(w.PickCount, std::int16_t{0});
-    QCOMPARE(w.PickBoard[7], std::int16_t{0});
-    QCOMPARE(w.BallBusy, std::int16_t{0});
-    QCOMPARE(w.BannerFlag, std::int16_t{0});
+    QCOMPARE(w.state().Money.units(), (100.00_usd).units());
+    QCOMPARE(w.state().Bet.units(), (0.25_usd).units());
+    QCOMPARE(qint64{w.state().SpinCount}, 0);
+    QCOMPARE(w.state().PickCount, std::int16_t{0});
+    QVERIFY(w.state().PickBoard == decltype(w.state().PickBoard){});
+    QCOMPARE(w.state().BallBusy, std::int16_t{0});
+    QCOMPARE(w.state().BannerFlag, std::int16_t{0});
     QVERIFY(w.Timer1.isActive());
     QVERIFY(!w.btnplay->isEnabled());
     QVERIFY(!w.btnbetdown->isEnabled());
@@ -266,8 +268,9 @@ void TstStartup::loadHandlerLeavesTheRestAsItIs() {
     QCOMPARE(w.LblWinnings->caption(), QStringLiteral("$ 100.00"));
     QCOMPARE(w.LblBet->caption(), QStringLiteral("$ .25"));
 
-    QCOMPARE(w.DrawBoard[7], std::int16_t{2});
-    QCOMPARE(w.QuickPicks[1], std::int16_t{7});
+    QVERIFY(w.state().DrawBoard == drawBoard);
+    QVERIFY(w.state().DrawBoard != decltype(w.state().DrawBoard){});
+    QVERIFY(w.state().QuickPicks == quickPicks);
     QVERIFY(!w.btnquik->isEnabled());
     QCOMPARE(w.PNLJACKPOT->caption(), QStringLiteral("banner"));
     QCOMPARE(w.LblSpinCount->caption(), QStringLiteral("12"));

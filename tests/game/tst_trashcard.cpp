@@ -33,9 +33,10 @@ QStringList rowVisibility(const game::FrmKeno& w) {
 // Everything the trash card must leave as it is.
 QStringList untouched(const game::FrmKeno& w) {
     QStringList state = {w.PNLJACKPOT->caption(), w.LblBet->caption(),
-                         QString::number(w.Bet.units()), QString::number(w.BannerFlag)};
+                         QString::number(w.state().Bet.units()),
+                         QString::number(w.state().BannerFlag)};
     for (int i = 1; i <= 10; ++i) {
-        state << QString::number(w.QuickPicks[i]);
+        state << QString::number(w.state().QuickPicks[i]);
     }
     for (int k = 1; k <= 20; ++k) {
         const QRect place = controls::twipsGeometry(w.Shpcir[k]);
@@ -79,11 +80,13 @@ void TstTrashCard::emptiesTheCard_data() {
 // banner timer runs again, even after a refusal stopped it.
 void TstTrashCard::emptiesTheCard() {
     QFETCH(QList<int>, picks);
-    KenoWindow w;
-    for (const int n : picks) {
-        w->BtnPick_Click(static_cast<std::int16_t>(n));
-    }
-    w->Money = 0_usd;
+    // Out of money first, through games that a card of 1 and 2 loses; then the row's card, whose
+    // press is refused.
+    KenoWindow w(testsupport::drawValues(testsupport::range(41, 60)));
+    w.pick({1, 2});
+    QVERIFY(w.loseDownTo(0_usd));
+    w.pick({1, 2});
+    w.pick(picks);
     w->BtnPlay_Click();
     QVERIFY(!w->Timer1.isActive());
     QStringList rows = rowVisibility(*w);
@@ -91,12 +94,12 @@ void TstTrashCard::emptiesTheCard() {
 
     w->BtnWCard_Click();
     QCOMPARE(rowVisibility(*w), rows);
-    QCOMPARE(w->PickCount, 0);
+    QCOMPARE(w->state().PickCount, 0);
     QCOMPARE(w->LblPickNum->caption(), QStringLiteral("0"));
     QVERIFY(!w->btnplay->isEnabled());
     QVERIFY(w->Timer1.isActive());
     for (int n = 1; n <= 80; ++n) {
-        QVERIFY2(w->PickBoard[n] == 0, qPrintable(QString::number(n)));
+        QVERIFY2(!w->state().picked(n), qPrintable(QString::number(n)));
     }
     QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({}));
     // The refusal's message stays until the timer's tick.

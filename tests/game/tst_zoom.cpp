@@ -306,7 +306,7 @@ void TstZoom::keysZoomAndKeepTheZoom() {
     QCOMPARE(controls::zoomPercent(), 100);
     QCOMPARE(kept(), 100);
 
-    QCOMPARE(w->PickCount, 3);
+    QCOMPARE(w->state().PickCount, 3);
     QCOMPARE(QApplication::focusWidget(), w->BtnPick[17]);
 }
 

@@ -81,7 +81,7 @@ struct Monkey::Game {
     Money moneyAfterBet;
     Money bet;
     std::int16_t picks = 0;
-    game::FrmKeno::Board pickBoard{};
+    rules::Card card;
     std::array<int, 21> balls{};  // the drawn numbers, as the ball labels show them
     int sounds = 0;
     bool repainted = false;  // a board click repainted the board during the win sound
@@ -117,7 +117,7 @@ void Monkey::newSession() {
 
 void Monkey::run(long clicks) {
     while (figures_.clicks < clicks && figures_.faults.size() < kMaxFaults) {
-        if (window().Money < 0.25_usd) {
+        if (window().state().Money < 0.25_usd) {
             newSession();  // out of money: the player starts the game again
         }
         clickSomething(false);
@@ -195,14 +195,14 @@ void Monkey::clickSomething(bool duringSound) {
     ++figures_.clicks;
     figures_.clicksInSounds += duringSound ? 1 : 0;
     // The ball sounds play with BallBusy at 1; the win sound after the last ball, with it at 0.
-    figures_.clicksInWinSounds += duringSound && w.BallBusy == 0 ? 1 : 0;
+    figures_.clicksInWinSounds += duringSound && w.state().BallBusy == 0 ? 1 : 0;
 
     switch (target->kind) {
         case Target::Kind::CloseBox:
             target->control->close();
             return;
         case Target::Kind::Cell:
-            if (game_ && w.BallBusy == 0) {
+            if (game_ && w.state().BallBusy == 0) {
                 game_->repainted = true;  // the board repaints from the picks
             }
             click(target->control);
@@ -210,10 +210,10 @@ void Monkey::clickSomething(bool duringSound) {
         case Target::Kind::Play:
             if (w.gameRunning()) {
                 // The press is held for after the game: no game may start inside this one.
-                const std::int64_t spins = w.SpinCount;
+                const std::int64_t spins = w.state().SpinCount;
                 ++figures_.heldPresses;
                 click(target->control);
-                if (w.SpinCount != spins || !game_ || game_->spin != spins) {
+                if (w.state().SpinCount != spins || !game_ || game_->spin != spins) {
                     fault(QStringLiteral("a press of play during game %1 started another game")
                               .arg(spins));
                 }
@@ -234,13 +234,13 @@ void Monkey::soundStarted() {
     if (!w.gameRunning()) {
         fault(QStringLiteral("a sound played outside a game"));
     }
-    if (!game_ || game_->spin != w.SpinCount) {
+    if (!game_ || game_->spin != w.state().SpinCount) {
         if (game_) {
             // A game that has not dropped all its balls is still running: this one would have
             // started inside it.
             if (game_->sounds < kBalls) {
                 fault(QStringLiteral("game %1 started inside game %2 after %3 balls")
-                          .arg(w.SpinCount)
+                          .arg(w.state().SpinCount)
                           .arg(game_->spin)
                           .arg(game_->sounds));
             }
@@ -249,7 +249,7 @@ void Monkey::soundStarted() {
         startGame();
     }
     ++game_->sounds;
-    const int most = w.BallBusy == 1 ? kMostClicksPerBall : kMostClicksPerWin;
+    const int most = w.state().BallBusy == 1 ? kMostClicksPerBall : kMostClicksPerWin;
     const int clicks = std::uniform_int_distribution<int>(0, most)(choices_);
     for (int i = 0; i < clicks; ++i) {
         QMetaObject::invokeMethod(
@@ -262,19 +262,19 @@ void Monkey::soundStarted() {
 void Monkey::startGame() {
     game::FrmKeno& w = window();
     game_ = std::make_unique<Game>();
-    game_->spin = w.SpinCount;
-    game_->moneyAfterBet = w.Money;
-    game_->bet = w.Bet;
-    game_->picks = w.PickCount;
-    game_->pickBoard = w.PickBoard;
+    game_->spin = w.state().SpinCount;
+    game_->moneyAfterBet = w.state().Money;
+    game_->bet = w.state().Bet;
+    game_->picks = w.state().PickCount;
+    game_->card = w.state();
     for (int k = 1; k <= kBalls; ++k) {
         game_->balls[k] = w.Label2[k]->caption().toInt();
     }
     ++figures_.games;
-    if (w.Money != books_ - w.Bet) {
+    if (w.state().Money != books_ - w.state().Bet) {
         fault(QStringLiteral("game %1 took the bet %2 from %3 and left %4")
-                  .arg(w.SpinCount)
-                  .arg(dollars(w.Bet), dollars(books_), dollars(w.Money)));
+                  .arg(w.state().SpinCount)
+                  .arg(dollars(w.state().Bet), dollars(books_), dollars(w.state().Money)));
     }
 }
 
@@ -290,7 +290,7 @@ void Monkey::finishGame(bool asLeft) {
         const int number = played.balls[k];
         if (number >= 1 && number <= 80) {
             drawn.insert(number);
-            hits += played.pickBoard[number] == 1 ? 1 : 0;
+            hits += played.card.picked(number) ? 1 : 0;
         }
     }
     if (drawn.size() != kBalls) {
@@ -309,12 +309,12 @@ void Monkey::finishGame(bool asLeft) {
         return;
     }
     ++figures_.gamesChecked;
-    if (w.Money != books_) {
+    if (w.state().Money != books_) {
         fault(QStringLiteral("game %1 (%2 picks, %3 hits, bet %4) left %5, the books say %6")
                   .arg(played.spin)
                   .arg(played.picks)
                   .arg(hits)
-                  .arg(dollars(played.bet), dollars(w.Money), dollars(books_)));
+                  .arg(dollars(played.bet), dollars(w.state().Money), dollars(books_)));
     }
     for (int k = 1; k <= kBalls; ++k) {
         if (w.Shpcir[k]->isHidden() || w.Label2[k]->isHidden() ||
@@ -341,13 +341,13 @@ void Monkey::checkBetweenGames() {
     if (game_ && !w.gameRunning()) {
         finishGame(true);
     }
-    if (!w.gameRunning() && w.Money != books_) {
+    if (!w.gameRunning() && w.state().Money != books_) {
         fault(QStringLiteral("between games the money is %1, the books say %2")
-                  .arg(dollars(w.Money), dollars(books_)));
-        books_ = w.Money;  // one fault, not one per click from here on
+                  .arg(dollars(w.state().Money), dollars(books_)));
+        books_ = w.state().Money;  // one fault, not one per click from here on
     }
-    if (w.Money < 0_usd) {
-        fault(QStringLiteral("the money is negative: %1").arg(dollars(w.Money)));
+    if (w.state().Money < 0_usd) {
+        fault(QStringLiteral("the money is negative: %1").arg(dollars(w.state().Money)));
     }
     for (const services::ShownMessage& message : messages_.messages()) {
         if (message.text != kMaximumPicks) {

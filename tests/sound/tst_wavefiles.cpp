@@ -200,6 +200,10 @@ void TstWaveFiles::loadFile_data() {
     fails("data size 0", riff(pcm8() + chunk("data", QByteArray())), kNoWaveData);
     fails("data header at the end of the file", riff(pcm8() + QByteArray("data") + le32(100)),
           kNoWaveData);
+    // The same at the end of the RIFF, with bytes after it that are no part of the sound: nothing
+    // is there to read, and the read must not be asked for bytes into an empty buffer.
+    fails("data header at the end of the RIFF, bytes after it",
+          riff(pcm8() + QByteArray("data") + le32(100)) + pattern(40), kNoWaveData);
     // A cut download: exactly the bytes present play, however large the declared size.
     plays("data size larger than the file", riff(pcm8() + chunk("data", samples, 1000, false)),
           samples);

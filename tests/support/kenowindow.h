@@ -2,6 +2,7 @@
 // window.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -33,6 +34,16 @@ public:
     // A control by the name and index the handlers use: "LblBet", "BtnPick(12)", "Line2(0)", its
     // object name. Null for an unknown name or an index outside its array.
     QWidget* control(const QString& name) const;
+
+    // Clicks each number on the board through the board's handler, in order.
+    void pick(const QList<int>& numbers);
+    // Sets the bet with presses of bet up or bet down.
+    void setBet(rules::Money bet);
+    // Plays losing games through the handlers, at bets set with the bet buttons, until exactly
+    // `left` remains: a low balance reached as a player reaches it. The card must be playable and
+    // missed by every draw the random source gives; returns false, with the test failed, if a game
+    // pays or `left` cannot be reached in steps of the bet.
+    [[nodiscard]] bool loseDownTo(rules::Money left);
 
     ScriptedRandom& random() { return scripted_; }
     FakeWaveOut& device() { return device_; }

@@ -48,14 +48,14 @@ void TstKenoWindows::exitGameShowsTheExitWindow() {
     QCOMPARE(countWindows<windows::Frm_Exit>(), qMakePair(1, 1));
 
     // "Okay I'll Stay" only hides it and leaves the game as it was; "Exit Game" opens it again.
-    const rules::Money money = keno->Money;
-    const rules::Money bet = keno->Bet;
+    const rules::Money money = keno->state().Money;
+    const rules::Money bet = keno->state().Bet;
     auto* exitWindow = keno->findChild<windows::Frm_Exit*>();
     QTest::mouseClick(exitWindow->BtnCancel, Qt::LeftButton);
     QCOMPARE(countWindows<windows::Frm_Exit>(), qMakePair(1, 0));
     QVERIFY(keno->isVisible());
-    QVERIFY(keno->Money == money);
-    QVERIFY(keno->Bet == bet);
+    QVERIFY(keno->state().Money == money);
+    QVERIFY(keno->state().Bet == bet);
     QTest::mouseClick(keno->BtnExit, Qt::LeftButton);
     QCOMPARE(countWindows<windows::Frm_Exit>(), qMakePair(1, 1));
 }

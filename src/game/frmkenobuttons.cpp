@@ -1,0 +1,23 @@
+// FrmKeno::applyButtons: the enabled states the rules chose, shown on the window's seven buttons.
+#include <QPushButton>
+
+#include "controls/command3d.h"
+#include "game/frmkeno.h"
+#include "game/rules/buttonstates.h"
+
+namespace game {
+
+void FrmKeno::applyButtons(const rules::ButtonStates& states) {
+    const std::pair<QWidget*, std::optional<bool>> buttons[] = {
+        {btnplay, states.play},      {Btnbetup, states.betUp},     {btnbetdown, states.betDown},
+        {btnquik, states.quickPick}, {btnwcard, states.trashCard}, {BtnExit, states.exit},
+        {BtnHelp, states.help},
+    };
+    for (const auto& [button, enabled] : buttons) {
+        if (enabled.has_value()) {
+            button->setEnabled(*enabled);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// PlayRefusal: whether a press of play may take the bet, and if not, why.
+#pragma once
+
+#include "game/rules/limits.h"
+
+namespace rules {
+
+enum class PlayRefusal {
+    None,              // the game is played
+    OutOfMoney,        // money of kOutOfMoney or less: no bet can be paid
+    NotEnoughCredits,  // money below the bet: a lower bet can still be played
+};
+
+constexpr PlayRefusal refusalToPlay(Money money, Money bet) {
+    if (money <= kOutOfMoney) {
+        return PlayRefusal::OutOfMoney;
+    }
+    if (money < bet) {
+        return PlayRefusal::NotEnoughCredits;
+    }
+    return PlayRefusal::None;
+}
+
+}  // namespace rules
