@@ -63,10 +63,6 @@ std::int64_t MemoryBytes::read(std::uint64_t offset, std::span<std::uint8_t> des
     }
     const std::size_t count =
         std::min<std::uint64_t>(dest.size(), bytes_.size() - static_cast<std::size_t>(offset));
-    if (count == 0) {
-        // An empty destination may have no address at all, which memcpy must not be given.
-        return 0;
-    }
     std::memcpy(dest.data(), bytes_.data() + offset, count);
     return static_cast<std::int64_t>(count);
 }
