@@ -161,14 +161,16 @@ void TstBetBanner::bannerAlternates() {
     QCOMPARE(flags, QList<int>({1, 0, 1, 0}));
 }
 
-// The one test that waits for the real timer: started by the load, its first tick shows the
-// pick-range message.
+// The one test that runs the real timer: started by the load at two seconds, whose tick shows the
+// pick-range message. Once the interval is checked it is cut to a millisecond, so that the test
+// sees a real tick reach the banner without waiting two seconds for it.
 void TstBetBanner::bannerTimerTicksEveryTwoSeconds() {
     KenoWindow w;
     QVERIFY(w->Timer1.isActive());
     QCOMPARE(w->Timer1.interval(), 2000);
     QCOMPARE(w->PNLJACKPOT->caption(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(w->PNLJACKPOT->caption(), kPickRange, 5000);
+    w->Timer1.setInterval(1);
+    QTRY_COMPARE(w->PNLJACKPOT->caption(), kPickRange);
     QCOMPARE(w->state().BannerFlag, 1);
 }
 
