@@ -5,6 +5,7 @@
 #include "game/frmkeno.h"
 #include "game/rules/amountformat.h"
 #include "game/rules/buttonstates.h"
+#include "game/rules/playrefusal.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
 
@@ -18,7 +19,7 @@ void FrmKeno::newGame() {
     }
     // Money left is the player's to lose only by choice; a player out of money has nothing to
     // lose and is not asked.
-    if (Money > kOutOfMoney) {
+    if (!outOfMoney(Money)) {
         const QString question = QStringLiteral("Start a new game with ") +
                                  QString::fromStdString(formatDollar(kStartingMoney)) +
                                  QLatin1Char('?');

@@ -114,6 +114,8 @@ void TstButtonStates::refusalToPlay() {
     QFETCH(PlayRefusal, refusal);
     QCOMPARE(rules::refusalToPlay(Money::fromCents(moneyCents), Money::fromCents(betCents)),
              refusal);
+    // Out of money whatever the bet; above that line a new game asks first.
+    QCOMPARE(rules::outOfMoney(Money::fromCents(moneyCents)), refusal == PlayRefusal::OutOfMoney);
 }
 
 void TstButtonStates::afterCellClick_data() {

@@ -11,8 +11,13 @@ enum class PlayRefusal {
     NotEnoughCredits,  // money below the bet: a lower bet can still be played
 };
 
+// Money of kOutOfMoney or less: no game can be played with it, and a new game loses nothing.
+constexpr bool outOfMoney(Money money) {
+    return money <= kOutOfMoney;
+}
+
 constexpr PlayRefusal refusalToPlay(Money money, Money bet) {
-    if (money <= kOutOfMoney) {
+    if (outOfMoney(money)) {
         return PlayRefusal::OutOfMoney;
     }
     if (money < bet) {
