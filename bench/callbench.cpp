@@ -7,9 +7,9 @@
 
 #include "environment.h"
 #include "game/frmkeno.h"
-#include "game/rules/numberchooser.h"
 #include "game/shippedprogram.h"
 #include "rowreporter.h"
+#include "rules/numberchooser.h"
 #include "tablerow.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // vantry-payreturn: prints what the pay table returns to the player per pick count, exactly.
 //
-// The odds and the return are the rules' own (game/rules/hitodds.h); this prints them as the
+// The odds and the return are the rules' own (rules/hitodds.h); this prints them as the
 // README's table.
 #include <cstdint>
 #include <cstdio>
 
-#include "game/rules/hitodds.h"
-#include "game/rules/limits.h"
+#include "rules/hitodds.h"
+#include "rules/limits.h"
 
 int main() {
     std::printf("| Picks | Return |\n|---|---|\n");

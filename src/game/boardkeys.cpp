@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "controls/panel3d.h"
-#include "game/rules/boardgrid.h"
+#include "rules/boardgrid.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <array>
 
-#include "game/rules/limits.h"
+#include "rules/limits.h"
 
 class QWidget;
 

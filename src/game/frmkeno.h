@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/frmkenocontrols.h"
-#include "game/rules/gamestate.h"
+#include "rules/gamestate.h"
 
 namespace rules {
 class RandomSource;

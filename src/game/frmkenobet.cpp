@@ -1,9 +1,9 @@
 // FrmKeno's bet buttons: the bet a step up or down, as the rules allow.
 #include "controls/label.h"
 #include "game/frmkeno.h"
-#include "game/rules/amountformat.h"
-#include "game/rules/bet.h"
-#include "game/rules/buttonstates.h"
+#include "rules/amountformat.h"
+#include "rules/bet.h"
+#include "rules/buttonstates.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "controls/command3d.h"
 #include "game/frmkeno.h"
-#include "game/rules/buttonstates.h"
+#include "rules/buttonstates.h"
 
 namespace game {
 

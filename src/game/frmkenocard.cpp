@@ -3,7 +3,7 @@
 #include "controls/panel3d.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
-#include "game/rules/buttonstates.h"
+#include "rules/buttonstates.h"
 
 namespace game {
 

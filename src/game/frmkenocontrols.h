@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <array>
 
-#include "game/rules/limits.h"
+#include "rules/limits.h"
 
 class QPushButton;
 class QWidget;

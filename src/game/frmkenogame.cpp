@@ -6,9 +6,9 @@
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "game/frmkeno.h"
-#include "game/rules/amountformat.h"
-#include "game/rules/buttonstates.h"
-#include "game/rules/playrefusal.h"
+#include "rules/amountformat.h"
+#include "rules/buttonstates.h"
+#include "rules/playrefusal.h"
 #include "services/screenpointer.h"
 #include "sound/soundeffects.h"
 

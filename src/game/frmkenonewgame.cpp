@@ -3,9 +3,9 @@
 #include "controls/panel3d.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
-#include "game/rules/amountformat.h"
-#include "game/rules/buttonstates.h"
-#include "game/rules/playrefusal.h"
+#include "rules/amountformat.h"
+#include "rules/buttonstates.h"
+#include "rules/playrefusal.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
 

@@ -1,7 +1,7 @@
 // FrmKeno::DisplayPay: the pay-table column for a pick count at the current bet.
 #include "controls/label.h"
 #include "game/frmkeno.h"
-#include "game/rules/paytable.h"
+#include "rules/paytable.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "game/frmkeno.h"
-#include "game/rules/amountformat.h"
-#include "game/rules/paytable.h"
-#include "game/rules/winsound.h"
+#include "rules/amountformat.h"
+#include "rules/paytable.h"
+#include "rules/winsound.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "game/frmkeno.h"
 #include "game/qtsoundui.h"
-#include "game/rules/randomsource.h"
+#include "rules/randomsource.h"
 #include "services/endprogram.h"
 #include "services/playersettings.h"
 #include "sound/soundeffects.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/program.h"
-#include "game/rules/clockrandomsource.h"
+#include "rules/clockrandomsource.h"
 #include "sound/sdlwaveout.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "game/rules/hitodds.h"
-#include "game/rules/money.h"
-#include "game/rules/numberchooser.h"
-#include "game/rules/paytable.h"
+#include "rules/hitodds.h"
+#include "rules/money.h"
+#include "rules/numberchooser.h"
+#include "rules/paytable.h"
 
 namespace gametest {
 

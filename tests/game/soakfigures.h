@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "game/rules/randomsource.h"
+#include "rules/randomsource.h"
 
 namespace gametest {
 

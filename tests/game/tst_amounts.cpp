@@ -10,11 +10,11 @@
 
 #include "controls/label.h"
 #include "controls/panel3d.h"
-#include "game/rules/amountformat.h"
-#include "game/rules/money.h"
-#include "game/rules/paytable.h"
 #include "imageprobe.h"
 #include "kenowindow.h"
+#include "rules/amountformat.h"
+#include "rules/money.h"
+#include "rules/paytable.h"
 
 using controls::Label;
 using rules::Money;

@@ -6,8 +6,8 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
-#include "game/rules/money.h"
 #include "kenowindow.h"
+#include "rules/money.h"
 #include "soundfolder.h"
 
 using rules::operator""_usd;

@@ -5,8 +5,8 @@
 
 #include "controls/label.h"
 #include "controls/panel3d.h"
-#include "game/rules/money.h"
 #include "gametable.h"
+#include "rules/money.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
 #include "soundfolder.h"

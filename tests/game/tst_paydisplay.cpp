@@ -4,8 +4,8 @@
 
 #include "controls/label.h"
 #include "game/frmkeno.h"
-#include "game/rules/money.h"
 #include "kenowindow.h"
+#include "rules/money.h"
 
 using rules::Money;
 using testsupport::KenoWindow;

@@ -9,9 +9,9 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
-#include "game/rules/money.h"
 #include "imageprobe.h"
 #include "kenowindow.h"
+#include "rules/money.h"
 
 using rules::operator""_usd;
 using testsupport::grabImage;

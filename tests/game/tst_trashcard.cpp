@@ -9,8 +9,8 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
-#include "game/rules/money.h"
 #include "kenowindow.h"
+#include "rules/money.h"
 #include "soundfolder.h"
 
 using testsupport::CellSettings;

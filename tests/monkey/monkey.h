@@ -7,7 +7,7 @@
 #include <optional>
 #include <random>
 
-#include "game/rules/money.h"
+#include "rules/money.h"
 #include "services/messagebox.h"
 
 class QWidget;

@@ -1,6 +1,6 @@
 // Compiles one money constant given on the command line; a literal that is not plain decimal
 // digits must fail to compile rather than turn into a wrong amount.
-#include "game/rules/money.h"
+#include "rules/money.h"
 
 using rules::operator""_usd;
 

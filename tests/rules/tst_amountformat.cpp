@@ -1,8 +1,8 @@
 // Tests of the three amount formats: separators, the whole-dollar zero rule, cents rounding.
 #include <QtTest>
 
-#include "game/rules/amountformat.h"
-#include "game/rules/money.h"
+#include "rules/amountformat.h"
+#include "rules/money.h"
 
 using rules::operator""_usd;
 

@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "candidates.h"
-#include "game/rules/bet.h"
-#include "game/rules/buttonstates.h"
-#include "game/rules/playrefusal.h"
+#include "rules/bet.h"
+#include "rules/buttonstates.h"
+#include "rules/playrefusal.h"
 
 using rules::ButtonStates;
 using rules::CellClick;

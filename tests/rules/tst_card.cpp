@@ -6,7 +6,7 @@
 #include <set>
 
 #include "candidates.h"
-#include "game/rules/card.h"
+#include "rules/card.h"
 #include "scriptedrandom.h"
 
 using rules::Card;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/rules/clockrandomsource.h"
+#include "rules/clockrandomsource.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "game/rules/hitodds.h"
-#include "game/rules/limits.h"
+#include "rules/hitodds.h"
+#include "rules/limits.h"
 
 class TstHitOdds : public QObject {
     Q_OBJECT

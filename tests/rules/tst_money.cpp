@@ -1,8 +1,8 @@
 // Tests of Money: exact constants, exact sums, comparisons and the rounding of a credited win.
 #include <QtTest>
 
-#include "game/rules/amountformat.h"
-#include "game/rules/money.h"
+#include "rules/amountformat.h"
+#include "rules/money.h"
 
 using rules::Money;
 using rules::operator""_usd;

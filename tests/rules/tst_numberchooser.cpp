@@ -7,8 +7,8 @@
 #include <set>
 
 #include "candidates.h"
-#include "game/rules/clockrandomsource.h"
-#include "game/rules/numberchooser.h"
+#include "rules/clockrandomsource.h"
+#include "rules/numberchooser.h"
 #include "scriptedrandom.h"
 
 using rules::NumberBoard;

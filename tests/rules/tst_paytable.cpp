@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "game/rules/money.h"
-#include "game/rules/paytable.h"
+#include "rules/money.h"
+#include "rules/paytable.h"
 
 using rules::AmountFormat;
 using rules::Money;

@@ -2,9 +2,9 @@
 // can give at every bet.
 #include <QtTest>
 
-#include "game/rules/money.h"
-#include "game/rules/paytable.h"
-#include "game/rules/winsound.h"
+#include "rules/money.h"
+#include "rules/paytable.h"
+#include "rules/winsound.h"
 
 using rules::WinSound;
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "game/rules/limits.h"
+#include "rules/limits.h"
 
 namespace testsupport {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/rules/randomsource.h"
+#include "rules/randomsource.h"
 
 namespace testsupport {
 

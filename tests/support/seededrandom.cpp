@@ -1,7 +1,7 @@
 // SeededRandom: the game's conversion of 64 random bits into a value in [0, 1).
 #include "seededrandom.h"
 
-#include "game/rules/clockrandomsource.h"
+#include "rules/clockrandomsource.h"
 
 namespace testsupport {
 

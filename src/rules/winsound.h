@@ -1,7 +1,7 @@
 // WinSound: which sound announces a win.
 #pragma once
 
-#include "game/rules/limits.h"
+#include "rules/limits.h"
 
 namespace rules {
 

@@ -1,7 +1,7 @@
 // PlayRefusal: whether a press of play may take the bet, and if not, why.
 #pragma once
 
-#include "game/rules/limits.h"
+#include "rules/limits.h"
 
 namespace rules {
 

@@ -1,7 +1,7 @@
 // ButtonStates: the enabled states after each event, from the card, the bet and the money.
-#include "game/rules/buttonstates.h"
+#include "rules/buttonstates.h"
 
-#include "game/rules/limits.h"
+#include "rules/limits.h"
 
 namespace rules {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/rules/limits.h"
+#include "rules/limits.h"
 
 namespace rules {
 

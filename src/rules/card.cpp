@@ -1,8 +1,8 @@
 // Card: a click's outcome, the quick pick and the draw over the numberchooser's rules.
-#include "game/rules/card.h"
+#include "rules/card.h"
 
-#include "game/rules/numberchooser.h"
-#include "game/rules/randomsource.h"
+#include "rules/numberchooser.h"
+#include "rules/randomsource.h"
 
 namespace rules {
 

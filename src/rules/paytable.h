@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "game/rules/limits.h"
-#include "game/rules/money.h"
+#include "rules/limits.h"
+#include "rules/money.h"
 
 namespace rules {
 

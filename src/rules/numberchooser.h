@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/rules/limits.h"
-#include "game/rules/randomsource.h"
+#include "rules/limits.h"
+#include "rules/randomsource.h"
 
 namespace rules {
 

@@ -1,11 +1,11 @@
 // Hit odds: binomials in 128-bit integers, and the pay table's return from them.
-#include "game/rules/hitodds.h"
+#include "rules/hitodds.h"
 
 #include <cmath>
 
-#include "game/rules/limits.h"
-#include "game/rules/money.h"
-#include "game/rules/paytable.h"
+#include "rules/limits.h"
+#include "rules/money.h"
+#include "rules/paytable.h"
 
 namespace rules {
 

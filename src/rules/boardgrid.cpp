@@ -1,5 +1,5 @@
 // stepOnBoard: a step across the 10 x 8 grid of numbers.
-#include "game/rules/boardgrid.h"
+#include "rules/boardgrid.h"
 
 namespace rules {
 

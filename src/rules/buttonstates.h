@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "game/rules/card.h"
-#include "game/rules/money.h"
-#include "game/rules/playrefusal.h"
+#include "rules/card.h"
+#include "rules/money.h"
+#include "rules/playrefusal.h"
 
 namespace rules {
 

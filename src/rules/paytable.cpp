@@ -1,9 +1,9 @@
 // The constant pay table and the amounts computed from it.
-#include "game/rules/paytable.h"
+#include "rules/paytable.h"
 
 #include <array>
 
-#include "game/rules/amountformat.h"
+#include "rules/amountformat.h"
 
 namespace rules {
 

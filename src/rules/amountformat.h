@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/rules/money.h"
+#include "rules/money.h"
 
 namespace rules {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/rules/limits.h"
+#include "rules/limits.h"
 
 namespace rules {
 

@@ -1,5 +1,5 @@
 // Clock-seeded uniform values from a 64-bit Mersenne Twister.
-#include "game/rules/clockrandomsource.h"
+#include "rules/clockrandomsource.h"
 
 #include <chrono>
 

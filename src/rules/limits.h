@@ -2,7 +2,7 @@
 // rows of the pay-table column. Every other file takes them from here.
 #pragma once
 
-#include "game/rules/money.h"
+#include "rules/money.h"
 
 namespace rules {
 

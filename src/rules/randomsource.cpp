@@ -1,5 +1,5 @@
 // The random source interface's out-of-line destructor, so its vtable lives in one place.
-#include "game/rules/randomsource.h"
+#include "rules/randomsource.h"
 
 namespace rules {
 

@@ -1,6 +1,6 @@
 // The first candidate from a random value; the draw's second value among the free numbers and
 // the quick pick's upward search past taken numbers.
-#include "game/rules/numberchooser.h"
+#include "rules/numberchooser.h"
 
 #include <algorithm>
 #include <cmath>

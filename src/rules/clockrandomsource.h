@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "game/rules/randomsource.h"
+#include "rules/randomsource.h"
 
 namespace rules {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "game/rules/card.h"
-#include "game/rules/money.h"
+#include "rules/card.h"
+#include "rules/money.h"
 
 namespace rules {
 

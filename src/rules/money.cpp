@@ -1,5 +1,5 @@
 // Money's conversion back from floating point.
-#include "game/rules/money.h"
+#include "rules/money.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Amount formats: rounding to cents, thousands separators, the whole-dollar zero rule.
-#include "game/rules/amountformat.h"
+#include "rules/amountformat.h"
 
 #include <cmath>
 #include <cstdint>
