@@ -1,19 +1,22 @@
 // PlayerSettings: the player's own settings, kept between runs in vantry.conf (INI).
 #pragma once
 
-#include <QString>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "services/settingsfile.h"
+
 namespace services {
 
 // The settings the player chooses in the game, read once when the store is made and written at
 // once each time the player changes one. Only the player's choices are kept: no game and no money.
-// A file that cannot be read or written, or that holds nonsense, never stops the game: the store
-// keeps the defaults (or the player's latest choice, which is still written whenever the file can
-// be written) and says what went wrong in one line through `warn`.
+// A change writes only its own key, into what the file holds at that moment, so two copies of the
+// game running at once keep each other's choices; the file is a SettingsFile, so no setting can
+// write anything but a regular file or wait for anything. A file that cannot be read or written,
+// or that holds nonsense, never stops the game: the store keeps the defaults (or the player's
+// latest choice, which holds for the run) and says what went wrong in one line through `warn`.
 class PlayerSettings {
 public:
     using Warn = std::function<void(const std::string& line)>;
@@ -26,9 +29,9 @@ public:
     static void warnOnTerminal(const std::string& line);
 
     // Reads <folder>/vantry.conf. No folder, or no file yet, gives the defaults without a word.
+    // A file that is not text (a NUL byte in it) is replaced at the first change.
     explicit PlayerSettings(std::optional<std::filesystem::path> folder,
                             Warn warn = warnOnTerminal);
-    ~PlayerSettings();
     PlayerSettings(const PlayerSettings&) = delete;
     PlayerSettings& operator=(const PlayerSettings&) = delete;
 
@@ -43,15 +46,14 @@ public:
 
 private:
     void read();
-    void write();
-    // The file's name as QSettings takes it. A folder whose name is not UTF-8 cannot be named in
-    // a QString, so it is opened and named through /proc/self/fd, which is ASCII; the folder
-    // stays open as long as the store.
-    std::optional<QString> qtFileName();
+    void readSound(const std::string& value);
+    void readZoom(const std::string& value);
+    void write(const std::string& key, const std::string& value);
+    // "<what> in "<file>": [<path at fault>: ]<reason>", each name quoted for a line.
+    std::string failureLine(const std::string& what, const SettingsFailure& failure) const;
 
-    std::optional<std::filesystem::path> folder_;
+    std::optional<SettingsFile> file_;
     Warn warn_;
-    int folderFd_ = -1;
     bool soundOn_ = true;
     int zoomPercent_ = 100;
 };

@@ -1,17 +1,38 @@
 // Tests of the player's settings store: the defaults, the sound and the zoom kept across runs,
-// folders of any name, the XDG rules for where it lives, and files that cannot be read, written or
-// understood.
+// folders of any name, the XDG rules for where it lives, files that cannot be read, written or
+// understood, every kind of thing that can stand where the file should be (only a regular file is
+// ever written, and nothing waits), and two copies of the game writing at once.
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <thread>
 
+#include "controls/zoomsteps.h"
+#include "services/inifile.h"
 #include "services/playersettings.h"
 
 namespace fs = std::filesystem;
 using services::PlayerSettings;
 
 namespace {
+
+// The test binary run with this option is the other copy of the game in
+// twoProgramsWritingAtOnce (see main()).
+constexpr char kKeepSettingsOption[] = "--keep-settings";
 
 // A store over `folder` whose warnings are kept in `warnings`.
 struct Store {
@@ -35,6 +56,111 @@ void writeBytes(const fs::path& file, const QByteArray& bytes) {
     out.write(bytes.constData(), bytes.size());
 }
 
+// Ends the test run, saying what it was doing, when a scope has not ended long after any write
+// would have: a call that blocks (in open() on a FIFO, on a lock) never returns by itself, and
+// this makes such a call a failure instead of a hang.
+class HangWatchdog {
+public:
+    explicit HangWatchdog(QString what) : what_(std::move(what)), thread_([this] { watch(); }) {}
+    ~HangWatchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_one();
+        thread_.join();
+    }
+    HangWatchdog(const HangWatchdog&) = delete;
+    HangWatchdog& operator=(const HangWatchdog&) = delete;
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        if (!ended_.wait_for(lock, std::chrono::seconds(30), [this] { return done_; })) {
+            qFatal("%s has not returned in 30 s: it blocks", qPrintable(what_));
+        }
+    }
+
+    QString what_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// Everything under `root` as lstat sees it, by path: the kind, mode, inode, size, device number,
+// modification time and a link's own text. A file replaced by a rename has a new inode.
+std::map<std::string, std::string> snapshot(const fs::path& root) {
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        struct stat status {};
+        if (::lstat(entry.path().c_str(), &status) != 0) {
+            continue;
+        }
+        std::string seen = std::to_string(status.st_mode) + " " + std::to_string(status.st_ino);
+        if (!S_ISDIR(status.st_mode)) {  // a folder's size and time change with its entries
+            seen += " " + std::to_string(status.st_size) + " " + std::to_string(status.st_rdev) +
+                    " " + std::to_string(status.st_mtim.tv_sec) + "." +
+                    std::to_string(status.st_mtim.tv_nsec);
+        }
+        if (S_ISLNK(status.st_mode)) {
+            seen += " -> " + fs::read_symlink(entry.path()).native();
+        }
+        entries[entry.path().lexically_relative(root).native()] = seen;
+    }
+    return entries;
+}
+
+// The paths whose entries differ between two snapshots, added and removed ones included.
+QStringList changedPaths(const std::map<std::string, std::string>& before,
+                         const std::map<std::string, std::string>& after) {
+    QStringList changed;
+    for (const auto& [path, seen] : before) {
+        const auto now = after.find(path);
+        if (now == after.end() || now->second != seen) {
+            changed << QString::fromStdString(path);
+        }
+    }
+    for (const auto& [path, seen] : after) {
+        if (before.count(path) == 0) {
+            changed << QString::fromStdString(path);
+        }
+    }
+    changed.sort();
+    return changed;
+}
+
+// The other copy of the game in twoProgramsWritingAtOnce: waits for a line on standard input,
+// then changes `key` in `folder` `count` times, to one value and back, and prints key=value for
+// the last change it kept. Each change it could not keep is a line on standard error.
+int keepSettingsRepeatedly(const fs::path& folder, const std::string& key, int count) {
+    bool warned = false;
+    PlayerSettings settings(folder, [&warned](const std::string& line) {
+        warned = true;
+        std::fprintf(stderr, "%s\n", line.c_str());
+    });
+    std::string go;
+    std::getline(std::cin, go);
+    std::string kept;
+    for (int i = 0; i < count; ++i) {
+        warned = false;
+        std::string value;
+        if (key == "sound") {
+            settings.setSoundOn(i % 2 == 1);
+            value = i % 2 == 1 ? "true" : "false";
+        } else {
+            const int step = controls::kZoomSteps[1 + i % 2];
+            settings.setZoomPercent(step);
+            value = std::to_string(step);
+        }
+        if (!warned) {
+            kept = value;
+        }
+    }
+    std::printf("%s=%s\n", key.c_str(), kept.c_str());
+    return 0;
+}
+
 }  // namespace
 
 class TstPlayerSettings : public QObject {
@@ -47,11 +173,18 @@ private Q_SLOTS:
     void keptAcrossRuns();
     void troubledFiles_data();
     void troubledFiles();
-    void folderThatCannotBeMade();
+    void settingsTargets_data();
+    void settingsTargets();
+    void twoStoresKeepEachOthersChoices();
+    void twoProgramsWritingAtOnce();
     void userFolder_data();
     void userFolder();
 
 private:
+    // Makes what the row `target` of settingsTargets puts in the settings file's place, under
+    // root_; says why not in `skipReason` when the system does not let the test make it.
+    void makeTarget(const QString& target, QString& skipReason);
+
     std::unique_ptr<QTemporaryDir> dir_;
     fs::path root_;
 };
@@ -78,7 +211,8 @@ void TstPlayerSettings::keptAcrossRuns_data() {
     QTest::newRow("a name that is not UTF-8") << QByteArray("vantry \xff\xfe latin-1 \xe9");
 }
 
-// What one run chooses, the next run reads; the file is QSettings' INI.
+// What one run chooses, the next run reads; the file is QSettings' INI, and nothing but the file
+// is left in the folder.
 void TstPlayerSettings::keptAcrossRuns() {
     QFETCH(QByteArray, folderName);
     const fs::path folder = root_ / folderName.toStdString();
@@ -99,38 +233,56 @@ void TstPlayerSettings::keptAcrossRuns() {
     QVERIFY(third.settings.soundOn());
     QCOMPARE(third.settings.zoomPercent(), 150);
     QVERIFY(third.warnings.isEmpty());
+    QCOMPARE(changedPaths({}, snapshot(folder)), QStringList{"vantry.conf"});
 }
 
 void TstPlayerSettings::troubledFiles_data() {
-    QTest::addColumn<QByteArray>("file");  // the file's bytes, or "<folder>" for a folder
-    QTest::addColumn<QString>("readWarning");
-    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("readWarning");  // a pattern for the whole line; "" for none
+    QTest::addColumn<QByteArray>("written");   // the file after the sound is turned off
+
     QTest::newRow("nonsense value")
-        << QByteArray("[General]\nsound=banana\n") << "ignoring sound=banana" << true;
+        << QByteArray("[General]\nsound=banana\n")
+        << R"(^ignoring sound="banana" in ".*/vantry\.conf" \(true or false\); the sound is on$)"
+        << QByteArray("[General]\nsound=false\n");
     QTest::newRow("a zoom that is no step")
-        << QByteArray("[General]\nzoom=137\n") << "ignoring zoom=137" << true;
+        << QByteArray("[General]\nzoom=137\n")
+        << R"(^ignoring zoom="137" in ".*/vantry\.conf" )"
+           R"(\(100, 125, 150, 175, 200, 250 or 300\); the zoom is 100$)"
+        << QByteArray("[General]\nzoom=137\nsound=false\n");
+    QTest::newRow("a zoom that is a list") << QByteArray("[General]\nzoom=150,200\n")
+                                           << R"(^ignoring zoom="150,200" in ".*/vantry\.conf" \()"
+                                           << QByteArray("[General]\nzoom=150,200\nsound=false\n");
+    QTest::newRow("a zoom with a sign")
+        << QByteArray("[General]\nzoom=+150\n") << R"(^ignoring zoom="\+150" in )"
+        << QByteArray("[General]\nzoom=+150\nsound=false\n");
+    QTest::newRow("a long value, cut")
+        << "[General]\nsound=" + QByteArray(300, 'y') + "\n"
+        << R"(^ignoring sound="y{80}"… in ".*/vantry\.conf" \(true or false\))"
+        << QByteArray("[General]\nsound=false\n");
+    QTest::newRow("control characters and bytes that are not UTF-8")
+        << QByteArray("[General]\nzoom=1\x1b[2J\xff\xfe\x01\n")
+        << R"(^ignoring zoom="1\\x1b\[2J\\xff\\xfe\\x01" in )"
+        << QByteArray("[General]\nzoom=1\x1b[2J\xff\xfe\x01\nsound=false\n");
     constexpr char kGarbage[] = "\x00\x01\xff[\n=\x7f]]\x00garbage";
     QTest::newRow("binary garbage")
-        << QByteArray(kGarbage, sizeof kGarbage - 1) << "cannot understand" << true;
+        << QByteArray(kGarbage, sizeof kGarbage - 1)
+        << R"(^cannot understand the settings in ".*/vantry\.conf"; using the defaults$)"
+        << QByteArray("[General]\nsound=false\n");
     QTest::newRow("another program's keys only")
-        << QByteArray("[Other]\nvolume=11\n") << "" << true;
-    QTest::newRow("a folder in the file's place")
-        << QByteArray("<folder>") << "not a file" << false;
+        << QByteArray("; notes\n[Other]\nvolume=11\n") << ""
+        << QByteArray("; notes\n[General]\nsound=false\n\n[Other]\nvolume=11\n");
 }
 
-// A file that cannot be read or understood leaves the defaults, with one line; the player's
-// choice is written whenever the file can be written, and said in one line when it cannot; the
-// game's own copy of the choice holds for the run either way.
+// A file that holds nonsense leaves the defaults, with one line that shows the value as it is;
+// the player's choice is written into it with every other line kept (a file that is not text at
+// all is replaced), and the next run reads it.
 void TstPlayerSettings::troubledFiles() {
     QFETCH(QByteArray, file);
     QFETCH(QString, readWarning);
-    QFETCH(bool, writable);
+    QFETCH(QByteArray, written);
     const fs::path folder = root_ / "vantry";
-    if (file == "<folder>") {
-        fs::create_directories(folder / "vantry.conf");
-    } else {
-        writeBytes(folder / "vantry.conf", file);
-    }
+    writeBytes(folder / "vantry.conf", file);
 
     Store store(folder);
     QVERIFY(store.settings.soundOn());
@@ -139,29 +291,248 @@ void TstPlayerSettings::troubledFiles() {
         QCOMPARE(store.warnings, QStringList());
     } else {
         QCOMPARE(store.warnings.size(), 1);
-        QVERIFY2(store.warnings.first().contains(readWarning), qPrintable(store.warnings.first()));
+        QVERIFY2(store.warnings.first().contains(QRegularExpression(readWarning)),
+                 qPrintable(store.warnings.first()));
     }
 
     store.warnings.clear();
     store.settings.setSoundOn(false);
     QVERIFY(!store.settings.soundOn());
-    QCOMPARE(store.warnings.size(), writable ? 0 : 1);
-    if (writable) {
-        Store next(folder);
-        QVERIFY(!next.settings.soundOn());
+    QCOMPARE(store.warnings, QStringList());
+    QCOMPARE(contents(folder / "vantry.conf"), written);
+    Store next(folder);
+    QVERIFY(!next.settings.soundOn());
+}
+
+void TstPlayerSettings::settingsTargets_data() {
+    QTest::addColumn<QString>("target");        // what makeTarget() puts in the file's place
+    QTest::addColumn<int>("folderMode");        // the settings folder's mode meanwhile; -1: as made
+    QTest::addColumn<QString>("readWarning");   // a part of the start-up line; "" for none
+    QTest::addColumn<QString>("writeWarning");  // a part of the line at a change; "" for none
+    QTest::addColumn<QString>("written");       // the file the change goes to, under the root
+    QTest::addColumn<int>("zoom");              // the zoom the next run reads
+
+    const QString settings = "vantry/vantry.conf";
+    const QString linked = "dotfiles/vantry.conf";
+    QTest::newRow("a file") << "file" << -1 << ""
+                            << "" << settings << 150;
+    QTest::newRow("a link to a file") << "link to file" << -1 << ""
+                                      << "" << linked << 150;
+    QTest::newRow("a link to a file not made yet") << "link to nothing" << -1 << ""
+                                                   << "" << linked << 100;
+    QTest::newRow("a lock full of garbage") << "garbage lock" << -1 << ""
+                                            << "" << settings << 150;
+
+    const QString device = "a device, not a file";
+    QTest::newRow("a link to a device") << "link to device" << -1 << device << device << "" << 100;
+    QTest::newRow("a FIFO") << "fifo" << -1 << "a FIFO, not a file"
+                            << "a FIFO, not a file"
+                            << "" << 100;
+    QTest::newRow("a folder") << "folder" << -1 << "a folder, not a file"
+                              << "a folder, not a file"
+                              << "" << 100;
+    QTest::newRow("a socket") << "socket" << -1 << "a socket, not a file"
+                              << "a socket, not a file"
+                              << "" << 100;
+    const QString loop = std::strerror(ELOOP);
+    QTest::newRow("a link to itself") << "link loop" << -1 << loop << loop << "" << 100;
+    const QString tooLarge = "larger than 64 KB";
+    QTest::newRow("a 1 GB file") << "1 GB" << -1 << tooLarge << tooLarge << "" << 100;
+    QTest::newRow("a file in the folder's place")
+        << "file as folder" << -1 << QString(std::strerror(ENOTDIR)) << "/vantry\": "
+        << "" << 100;
+    QTest::newRow("a folder in the lock's place") << "folder as lock" << -1 << ""
+                                                  << R"(vantry.conf.lock": a folder, not a file)"
+                                                  << "" << 150;
+    const QString denied = std::strerror(EACCES);
+    QTest::newRow("a folder of mode 000") << "file" << 0000 << denied << denied << "" << 150;
+    QTest::newRow("a folder of mode 600") << "file" << 0600 << denied << denied << "" << 150;
+}
+
+void TstPlayerSettings::makeTarget(const QString& target, QString& skipReason) {
+    const fs::path folder = root_ / "vantry";
+    const fs::path file = folder / "vantry.conf";
+    const QByteArray zoom150("[General]\nzoom=150\n");
+    fs::create_directories(root_ / "dotfiles");
+    if (target == "file as folder") {
+        writeBytes(folder, "a file");
+        return;
+    }
+    fs::create_directories(folder);
+    if (target == "file" || target == "garbage lock" || target == "folder as lock") {
+        writeBytes(file, zoom150);
+    }
+    if (target == "garbage lock") {
+        QByteArray garbage(100, '\0');
+        for (char& byte : garbage) {
+            byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
+        }
+        writeBytes(folder / "vantry.conf.lock", garbage);
+    } else if (target == "folder as lock") {
+        fs::create_directory(folder / "vantry.conf.lock");
+    } else if (target == "link to file" || target == "link to nothing") {
+        if (target == "link to file") {
+            writeBytes(root_ / "dotfiles" / "vantry.conf", zoom150);
+        }
+        fs::create_symlink("../dotfiles/vantry.conf", file);
+    } else if (target == "link to device") {
+        // The device /dev/zero is, made in the test's own folder.
+        if (::mknod((root_ / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+            skipReason =
+                QString("making a device node needs root (CAP_MKNOD): ") + std::strerror(errno);
+            return;
+        }
+        fs::create_symlink(root_ / "zero", file);
+    } else if (target == "fifo") {
+        QCOMPARE(::mkfifo(file.c_str(), 0666), 0);
+    } else if (target == "folder") {
+        fs::create_directory(file);
+    } else if (target == "socket") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(file.native().size() < sizeof address.sun_path);
+        std::strcpy(address.sun_path, file.c_str());
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        const int bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::close(socket);
+        QCOMPARE(bound, 0);
+    } else if (target == "link loop") {
+        fs::create_symlink("vantry.conf", file);
+    } else if (target == "1 GB") {
+        writeBytes(file, "");
+        fs::resize_file(file, std::uintmax_t(1) << 30);  // sparse: no disk taken
     }
 }
 
-// A settings folder that cannot be made (a file stands where a folder of its path should be)
-// keeps the choice for the run and says so in one line at each choice.
-void TstPlayerSettings::folderThatCannotBeMade() {
-    writeBytes(root_ / "config", "a file, not a folder");
-    Store store(root_ / "config" / "vantry");
-    store.settings.setSoundOn(false);
-    QVERIFY(!store.settings.soundOn());
-    QCOMPARE(store.warnings.size(), 1);
-    QVERIFY2(store.warnings.first().contains("cannot keep the settings"),
-             qPrintable(store.warnings.first()));
+// Whatever stands where the settings file should be, the start-up read and a change each return
+// (a watchdog fails the test if one blocks), say one line when they cannot do their part, and
+// touch nothing but the regular file the change goes to: a device, FIFO, socket or folder is left
+// as it was, no new file is left behind, and the next run reads what was kept.
+void TstPlayerSettings::settingsTargets() {
+    QFETCH(QString, target);
+    QFETCH(int, folderMode);
+    QFETCH(QString, readWarning);
+    QFETCH(QString, writeWarning);
+    QFETCH(QString, written);
+    QFETCH(int, zoom);
+    if (folderMode >= 0 && ::geteuid() == 0) {
+        QSKIP("root reads and writes in a folder whatever its mode");
+    }
+    QString skipReason;
+    makeTarget(target, skipReason);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (!skipReason.isEmpty()) {
+        QSKIP(qPrintable(skipReason));
+    }
+    const fs::path folder = root_ / "vantry";
+    const auto before = snapshot(root_);
+    const fs::perms mode = fs::status(folder).permissions();
+    const auto restoreMode = [&] { fs::permissions(folder, mode); };
+    auto restoreModeOnFailure = qScopeGuard(restoreMode);
+    if (folderMode >= 0) {
+        fs::permissions(folder, static_cast<fs::perms>(folderMode));
+    }
+
+    QStringList readLines;
+    QStringList writeLines;
+    {
+        const HangWatchdog watchdog(QString("a store over \"%1\"").arg(target));
+        Store store(folder);
+        readLines = store.warnings;
+        store.warnings.clear();
+        store.settings.setSoundOn(false);
+        writeLines = store.warnings;
+        QVERIFY(!store.settings.soundOn());  // the choice holds for the run either way
+    }
+    restoreModeOnFailure.dismiss();
+    restoreMode();
+
+    const auto lineMatches = [](const QStringList& lines, const QString& part) {
+        return part.isEmpty() ? lines.isEmpty() : lines.size() == 1 && lines[0].contains(part);
+    };
+    QVERIFY2(lineMatches(readLines, readWarning), qPrintable(readLines.join('\n')));
+    QVERIFY2(lineMatches(writeLines, writeWarning), qPrintable(writeLines.join('\n')));
+
+    // The lock is the store's own, gone once a change is written.
+    QStringList allowed;
+    if (!written.isEmpty()) {
+        allowed << written << "vantry/vantry.conf.lock";
+    }
+    const QStringList changed = changedPaths(before, snapshot(root_));
+    for (const QString& path : changed) {
+        QVERIFY2(allowed.contains(path), qPrintable(path + " changed"));
+    }
+    if (!written.isEmpty()) {
+        QVERIFY(changed.contains(written));
+        QVERIFY(fs::is_regular_file(root_ / written.toStdString()));
+        QVERIFY(!fs::exists(folder / "vantry.conf.lock"));
+    }
+
+    Store next(folder);
+    QCOMPARE(next.settings.soundOn(), written.isEmpty());
+    QCOMPARE(next.settings.zoomPercent(), zoom);
+}
+
+// Two copies of the game that each read the file before the other wrote: each change writes its
+// own key into what the file holds then, so neither undoes the other.
+void TstPlayerSettings::twoStoresKeepEachOthersChoices() {
+    const fs::path folder = root_ / "vantry";
+    Store first(folder);
+    Store second(folder);
+    first.settings.setSoundOn(false);
+    second.settings.setZoomPercent(150);
+    Store next(folder);
+    QVERIFY(!next.settings.soundOn());
+    QCOMPARE(next.settings.zoomPercent(), 150);
+    QCOMPARE(first.warnings + second.warnings + next.warnings, QStringList());
+}
+
+// Two processes change their own key a hundred times each, at the same time: the file stays a
+// valid settings file holding each one's last kept value, and nothing else is left in the folder.
+void TstPlayerSettings::twoProgramsWritingAtOnce() {
+    const fs::path folder = root_ / "vantry";
+    const QString folderArgument = QFile::decodeName(QByteArray::fromStdString(folder.native()));
+    QProcess sound;
+    QProcess zoom;
+    for (auto [process, key] : {std::pair{&sound, "sound"}, std::pair{&zoom, "zoom"}}) {
+        process->start(QCoreApplication::applicationFilePath(),
+                       {kKeepSettingsOption, folderArgument, key, "100"});
+        QVERIFY2(process->waitForStarted(), qPrintable(process->errorString()));
+    }
+    for (QProcess* process : {&sound, &zoom}) {
+        process->write("go\n");
+        process->closeWriteChannel();
+    }
+    QMap<QString, QString> kept;
+    for (QProcess* process : {&sound, &zoom}) {
+        QVERIFY2(process->waitForFinished(100'000), "a writer still runs after 100 s");
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+        if (!errors.isEmpty()) {
+            qInfo().noquote() << "changes not kept:\n" << errors;
+        }
+        const QStringList last =
+            QString::fromLatin1(process->readAllStandardOutput()).trimmed().split('=');
+        QCOMPARE(last.size(), 2);
+        QVERIFY2(!last[1].isEmpty(), "not a single change was kept");
+        kept[last[0]] = last[1];
+    }
+
+    const QByteArray bytes = contents(folder / "vantry.conf");
+    const std::string text = bytes.toStdString();
+    QVERIFY(services::ini::isText(text));
+    for (const QString& key : QStringList{"sound", "zoom"}) {
+        const auto value = services::ini::generalValue(text, key.toStdString());
+        QVERIFY2(value, qPrintable(key + " is missing from:\n" + bytes));
+        QCOMPARE(QString::fromStdString(*value), kept[key]);
+    }
+    Store next(folder);
+    QCOMPARE(next.warnings, QStringList());
+    QCOMPARE(changedPaths({}, snapshot(folder)), QStringList{"vantry.conf"});
 }
 
 void TstPlayerSettings::userFolder_data() {
@@ -208,5 +579,15 @@ void TstPlayerSettings::userFolder() {
     }
 }
 
-QTEST_GUILESS_MAIN(TstPlayerSettings)
+// The tests, or with kKeepSettingsOption FOLDER KEY COUNT the other copy of the game that
+// twoProgramsWritingAtOnce starts.
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], kKeepSettingsOption) == 0) {
+        return keepSettingsRepeatedly(argv[2], argv[3], std::atoi(argv[4]));
+    }
+    QCoreApplication app(argc, argv);
+    TstPlayerSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_playersettings.moc"
