@@ -4,12 +4,15 @@
 // ever written, and nothing waits), and two copies of the game writing at once.
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <array>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -131,18 +134,34 @@ QStringList changedPaths(const std::map<std::string, std::string>& before,
 }
 
 // The other copy of the game in twoProgramsWritingAtOnce: waits for a line on standard input,
-// then changes `key` in `folder` `count` times, to one value and back, and prints key=value for
-// the last change it kept. Each change it could not keep is a line on standard error.
+// then changes `key` in `folder` `count` times, to one value and back. Its key has no other
+// writer, so the file holds the last value it kept until it changes the key again; it looks
+// before each change and at the end, and counts each time the other copy had undone it. Prints
+// "kept=<the last value kept>" and "undone=<count>"; each change it could not keep is a line on
+// standard error.
 int keepSettingsRepeatedly(const fs::path& folder, const std::string& key, int count) {
     bool warned = false;
     PlayerSettings settings(folder, [&warned](const std::string& line) {
         warned = true;
         std::fprintf(stderr, "%s\n", line.c_str());
     });
+    const services::SettingsFile file(folder, "vantry.conf");
     std::string go;
     std::getline(std::cin, go);
     std::string kept;
+    int undone = 0;
+    // An undoing shows until this copy's next change; looking many times between changes gives
+    // the look a fair share of the time.
+    constexpr int kLooksBetweenChanges = 20;
+    const auto lookAtTheFile = [&] {
+        if (!kept.empty() && services::ini::generalValue(file.read().bytes, key) != kept) {
+            ++undone;
+        }
+    };
     for (int i = 0; i < count; ++i) {
+        for (int look = 0; look < kLooksBetweenChanges; ++look) {
+            lookAtTheFile();
+        }
         warned = false;
         std::string value;
         if (key == "sound") {
@@ -157,7 +176,8 @@ int keepSettingsRepeatedly(const fs::path& folder, const std::string& key, int c
             kept = value;
         }
     }
-    std::printf("%s=%s\n", key.c_str(), kept.c_str());
+    lookAtTheFile();
+    std::printf("kept=%s\nundone=%d\n", kept.c_str(), undone);
     return 0;
 }
 
@@ -168,6 +188,7 @@ class TstPlayerSettings : public QObject {
 
 private Q_SLOTS:
     void init();
+    void cleanup();
     void firstRunHasTheDefaults();
     void keptAcrossRuns_data();
     void keptAcrossRuns();
@@ -187,11 +208,19 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     fs::path root_;
+    int heldLock_ = -1;  // the lock another program holds in a row of settingsTargets
 };
 
 void TstPlayerSettings::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     root_ = fs::path(QFile::encodeName(dir_->path()).toStdString());
+}
+
+void TstPlayerSettings::cleanup() {
+    if (heldLock_ >= 0) {
+        ::close(heldLock_);
+        heldLock_ = -1;
+    }
 }
 
 void TstPlayerSettings::firstRunHasTheDefaults() {
@@ -344,6 +373,9 @@ void TstPlayerSettings::settingsTargets_data() {
     QTest::newRow("a folder in the lock's place") << "folder as lock" << -1 << ""
                                                   << R"(vantry.conf.lock": a folder, not a file)"
                                                   << "" << 150;
+    QTest::newRow("a lock another program holds") << "held lock" << -1 << ""
+                                                  << R"(vantry.conf.lock": held by another program)"
+                                                  << "" << 150;
     const QString denied = std::strerror(EACCES);
     QTest::newRow("a folder of mode 000") << "file" << 0000 << denied << denied << "" << 150;
     QTest::newRow("a folder of mode 600") << "file" << 0600 << denied << denied << "" << 150;
@@ -359,7 +391,8 @@ void TstPlayerSettings::makeTarget(const QString& target, QString& skipReason) {
         return;
     }
     fs::create_directories(folder);
-    if (target == "file" || target == "garbage lock" || target == "folder as lock") {
+    if (target == "file" || target == "garbage lock" || target == "folder as lock" ||
+        target == "held lock") {
         writeBytes(file, zoom150);
     }
     if (target == "garbage lock") {
@@ -370,6 +403,11 @@ void TstPlayerSettings::makeTarget(const QString& target, QString& skipReason) {
         writeBytes(folder / "vantry.conf.lock", garbage);
     } else if (target == "folder as lock") {
         fs::create_directory(folder / "vantry.conf.lock");
+    } else if (target == "held lock") {
+        // flock() locks belong to an open file, so this one conflicts with the store's own.
+        heldLock_ = ::open((folder / "vantry.conf.lock").c_str(), O_RDONLY | O_CREAT, 0666);
+        QVERIFY(heldLock_ >= 0);
+        QCOMPARE(::flock(heldLock_, LOCK_EX | LOCK_NB), 0);
     } else if (target == "link to file" || target == "link to nothing") {
         if (target == "link to file") {
             writeBytes(root_ / "dotfiles" / "vantry.conf", zoom150);
@@ -490,45 +528,52 @@ void TstPlayerSettings::twoStoresKeepEachOthersChoices() {
     QCOMPARE(first.warnings + second.warnings + next.warnings, QStringList());
 }
 
-// Two processes change their own key a hundred times each, at the same time: the file stays a
-// valid settings file holding each one's last kept value, and nothing else is left in the folder.
+// Two processes change their own key a hundred times each, at the same time: neither ever undoes
+// the other's last change, the file stays a valid settings file holding each one's last kept
+// value, and nothing else is left in the folder.
 void TstPlayerSettings::twoProgramsWritingAtOnce() {
     const fs::path folder = root_ / "vantry";
     const QString folderArgument = QFile::decodeName(QByteArray::fromStdString(folder.native()));
-    QProcess sound;
-    QProcess zoom;
-    for (auto [process, key] : {std::pair{&sound, "sound"}, std::pair{&zoom, "zoom"}}) {
-        process->start(QCoreApplication::applicationFilePath(),
-                       {kKeepSettingsOption, folderArgument, key, "100"});
-        QVERIFY2(process->waitForStarted(), qPrintable(process->errorString()));
+    const QStringList keys = {"sound", "zoom"};
+    std::array<QProcess, 2> writers;
+    for (int i = 0; i < 2; ++i) {
+        writers[i].start(QCoreApplication::applicationFilePath(),
+                         {kKeepSettingsOption, folderArgument, keys[i], "100"});
+        QVERIFY2(writers[i].waitForStarted(), qPrintable(writers[i].errorString()));
     }
-    for (QProcess* process : {&sound, &zoom}) {
-        process->write("go\n");
-        process->closeWriteChannel();
+    for (QProcess& writer : writers) {  // at once: a QProcess writes only while waited on
+        writer.write("go\n");
+        QVERIFY(writer.waitForBytesWritten());
     }
-    QMap<QString, QString> kept;
-    for (QProcess* process : {&sound, &zoom}) {
-        QVERIFY2(process->waitForFinished(100'000), "a writer still runs after 100 s");
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 0);
-        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
-        if (!errors.isEmpty()) {
-            qInfo().noquote() << "changes not kept:\n" << errors;
+    QStringList kept;
+    for (int i = 0; i < 2; ++i) {
+        QProcess& writer = writers[i];
+        QVERIFY2(writer.waitForFinished(100'000), "a writer still runs after 100 s");
+        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer.exitCode(), 0);
+        // A change may find the other copy's lock held all the while it tries; nothing else
+        // may stop it.
+        const QString errors = QString::fromLocal8Bit(writer.readAllStandardError()).trimmed();
+        for (const QString& line : errors.split('\n', Qt::SkipEmptyParts)) {
+            QVERIFY2(line.endsWith("vantry.conf.lock\": held by another program"),
+                     qPrintable(line));
         }
-        const QStringList last =
-            QString::fromLatin1(process->readAllStandardOutput()).trimmed().split('=');
-        QCOMPARE(last.size(), 2);
-        QVERIFY2(!last[1].isEmpty(), "not a single change was kept");
-        kept[last[0]] = last[1];
+        qInfo("%s: %lld of 100 changes found the lock held", qPrintable(keys[i]),
+              errors.isEmpty() ? 0LL : static_cast<long long>(errors.count('\n') + 1));
+        // "kept=<value>\nundone=<count>"
+        const QStringList report = QString::fromLatin1(writer.readAllStandardOutput()).split('\n');
+        QVERIFY(report.size() >= 2);
+        QVERIFY2(report[0] != "kept=", "not a single change was kept");
+        QCOMPARE(report[1], QString("undone=0"));
+        kept << report[0].mid(5);
     }
 
     const QByteArray bytes = contents(folder / "vantry.conf");
-    const std::string text = bytes.toStdString();
-    QVERIFY(services::ini::isText(text));
-    for (const QString& key : QStringList{"sound", "zoom"}) {
-        const auto value = services::ini::generalValue(text, key.toStdString());
-        QVERIFY2(value, qPrintable(key + " is missing from:\n" + bytes));
-        QCOMPARE(QString::fromStdString(*value), kept[key]);
+    QVERIFY(services::ini::isText(bytes.toStdString()));
+    for (int i = 0; i < 2; ++i) {
+        const auto value = services::ini::generalValue(bytes.toStdString(), keys[i].toStdString());
+        QVERIFY2(value, qPrintable(keys[i] + " is missing from:\n" + bytes));
+        QCOMPARE(QString::fromStdString(*value), kept[i]);
     }
     Store next(folder);
     QCOMPARE(next.warnings, QStringList());
