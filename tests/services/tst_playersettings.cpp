@@ -221,6 +221,9 @@ void TstPlayerSettings::cleanup() {
         ::close(heldLock_);
         heldLock_ = -1;
     }
+    // QTemporaryDir cannot remove a name that is not UTF-8; the file system library can.
+    std::error_code error;
+    fs::remove_all(root_, error);
 }
 
 void TstPlayerSettings::firstRunHasTheDefaults() {
