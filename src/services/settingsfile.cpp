@@ -234,9 +234,8 @@ public:
                     held_ = true;
                     return std::nullopt;
                 }
-                continue;  // its holder removed it on the way out: take the one there now
-            }
-            if (errno != EWOULDBLOCK && errno != EINTR) {
+                // Its holder removed it on the way out: the next try takes the one there now.
+            } else if (errno != EWOULDBLOCK && errno != EINTR) {
                 return failed(path_, errno);
             }
             if (std::chrono::steady_clock::now() >= deadline) {
