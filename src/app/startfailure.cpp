@@ -53,7 +53,7 @@ StartFailure unknownPlatforms(const PlatformFacts& facts, std::vector<std::strin
     }
     std::vector<std::string> here(installed.begin(), installed.end());
     std::ranges::sort(here);
-    here.erase(std::ranges::unique(here).begin(), here.end());
+    here.erase(std::unique(here.begin(), here.end()), here.end());
     const std::string line = "vantry: unknown platform plugin" +
                              std::string(names.size() > 1 ? "s " : " ") + joined(shownNames, ", ") +
                              " (from " +

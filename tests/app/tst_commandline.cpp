@@ -106,11 +106,16 @@ QString privateDisplay() {
                : QString();
 }
 
-// Runs a tool of the X session (xdotool, ImageMagick's import) to its end, within 30 s; its output.
+// How long a state on the X display (a window mapped, painted as expected) may take to come
+// before the test fails: long, for a sanitizer build on a busy machine.
+constexpr int kStateWaitMs = 60'000;
+
+// Runs a tool of the X session (xdotool, ImageMagick's import) to its end, within kStateWaitMs;
+// its output.
 QByteArray x11Tool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(30'000)) {
+    if (!process.waitForFinished(kStateWaitMs)) {
         process.kill();
         process.waitForFinished();
         return {};
@@ -119,7 +124,7 @@ QByteArray x11Tool(const QString& tool, const QStringList& arguments) {
 }
 
 // The game on the private X display, its window mapped and active, or an empty window id when it
-// did not map within 30 s.
+// did not map within kStateWaitMs.
 struct ShownGame {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     QString window;
@@ -663,7 +668,7 @@ void TstCommandLine::showsThePlainWindow() {
         QVERIFY2(!plain.window.isEmpty(), "the plain run's window did not map");
         // Painted once two screenshots in a row agree and show more than one colour.
         QImage previous;
-        const QDeadlineTimer deadline(30'000);
+        const QDeadlineTimer deadline(kStateWaitMs);
         while (plainWindow_.isNull() && !deadline.hasExpired()) {
             const QImage shot = plain.screenshot(banner_);
             if (!shot.isNull() && shot == previous && !isOneColour(shot)) {
@@ -677,7 +682,7 @@ void TstCommandLine::showsThePlainWindow() {
     const ShownGame game(arguments, environment);
     QVERIFY2(!game.window.isEmpty(), "the window did not map");
     QImage shot;
-    const QDeadlineTimer deadline(30'000);
+    const QDeadlineTimer deadline(kStateWaitMs);
     while (shot != plainWindow_ && !deadline.hasExpired()) {
         shot = game.screenshot(banner_);
     }
