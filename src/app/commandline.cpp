@@ -1,4 +1,4 @@
-// parseCommandLine: our options by name, Qt's by the list QApplication documents.
+// parseCommandLine: our options by name, Qt's by the list of what Qt reads, in one pass.
 #include "app/commandline.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/quoted.h"
 #include "app/version.h"
 #include "controls/zoomsteps.h"
 #include "services/xdgdirs.h"
@@ -14,99 +15,186 @@ namespace app {
 
 namespace {
 
-// QGuiApplication's and QApplication's options, and those of the X11 platform, as they take a
-// value in the next argument or not. Each may be written with one dash or two, and an option
-// with a value also as -option=value.
-constexpr std::array<std::string_view, 15> kQtOptionsWithValue = {"platform",
-                                                                  "platformpluginpath",
-                                                                  "platformtheme",
-                                                                  "plugin",
-                                                                  "qwindowgeometry",
-                                                                  "geometry",
-                                                                  "qwindowicon",
-                                                                  "icon",
-                                                                  "qwindowtitle",
-                                                                  "title",
-                                                                  "display",
-                                                                  "session",
-                                                                  "style",
-                                                                  "stylesheet",
-                                                                  "name"};
-constexpr std::array<std::string_view, 7> kQtFlags = {
-    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qmljsdebugger"};
+enum class Takes { Nothing, NextArgument, NextArgumentOrEquals };
 
-bool contains(auto list, std::string_view name) {
-    return std::ranges::find(list, name) != list.end();
+struct QtOption {
+    std::string_view name;
+    Takes value;
+};
+
+// The options QApplication reads (with its QGuiApplication and QCoreApplication parts) and those
+// of the X11 platform plugin, as Qt 6.4 reads them: with one dash or two, a value always in the
+// next argument, whatever that argument looks like. Only -style, -stylesheet and -qmljsdebugger
+// are read as -name=value too; Qt leaves -name=value of any other option unread. The X11
+// platform's options (-display to -dograb) are read only on X11; elsewhere Qt leaves them,
+// harmlessly.
+constexpr std::array<QtOption, 22> kQtOptions = {{
+    {"platform", Takes::NextArgument},
+    {"platformpluginpath", Takes::NextArgument},
+    {"platformtheme", Takes::NextArgument},
+    {"plugin", Takes::NextArgument},
+    {"qwindowgeometry", Takes::NextArgument},
+    {"qwindowicon", Takes::NextArgument},
+    {"qwindowtitle", Takes::NextArgument},
+    {"session", Takes::NextArgument},
+    {"style", Takes::NextArgumentOrEquals},
+    {"stylesheet", Takes::NextArgumentOrEquals},
+    {"qmljsdebugger", Takes::NextArgumentOrEquals},
+    {"reverse", Takes::Nothing},
+    {"widgetcount", Takes::Nothing},
+    {"testability", Takes::Nothing},
+    {"display", Takes::NextArgument},
+    {"name", Takes::NextArgument},
+    {"visual", Takes::NextArgument},
+    {"geometry", Takes::NextArgument},
+    {"title", Takes::NextArgument},
+    {"icon", Takes::NextArgument},
+    {"nograb", Takes::Nothing},
+    {"dograb", Takes::Nothing},
+}};
+
+const QtOption* qtOption(std::string_view name) {
+    const auto found = std::ranges::find(kQtOptions, name, &QtOption::name);
+    return found != kQtOptions.end() ? &*found : nullptr;
 }
 
-CommandLine refusal(const std::string& what) {
-    CommandLine line;
-    line.action = CommandLine::Action::Refuse;
-    line.problem = "vantry: " + what + " (vantry --help lists the options)";
-    return line;
+// "100, 125, 150, 175, 200, 250 or 300": the zoom steps as the texts name them.
+std::string zoomStepList() {
+    std::string list;
+    for (std::size_t i = 0; i < controls::kZoomSteps.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == controls::kZoomSteps.size() ? " or " : ", ";
+        }
+        list += std::to_string(controls::kZoomSteps[i]);
+    }
+    return list;
 }
 
-CommandLine only(CommandLine::Action action) {
-    CommandLine line;
-    line.action = action;
-    return line;
-}
-
-// The zoom of --zoom PERCENT, or a refusal.
-CommandLine readZoom(CommandLine line, std::string_view value) {
+// The zoom of --zoom PERCENT: one of the steps, written as a whole number and nothing else.
+std::optional<int> readZoom(std::string_view value) {
     int percent = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
     if (error != std::errc() || end != value.data() + value.size() ||
         !controls::isZoomStep(percent)) {
-        return refusal("zoom '" + std::string(value) +
-                       "' is not one of 100, 125, 150, 175, 200, 250 or 300");
+        return std::nullopt;
     }
-    line.zoomPercent = percent;
-    return line;
+    return percent;
 }
+
+// One pass over the arguments: what they ask for, and the first thing wrong with them.
+class Reader {
+public:
+    explicit Reader(std::span<const char* const> arguments) : arguments_(arguments) {}
+
+    CommandLine read() {
+        bool optionsEnded = false;
+        while (next_ < arguments_.size()) {
+            const std::string_view argument = arguments_[next_++];
+            if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+                refuse("unexpected argument " + quoted(argument));
+            } else if (argument == "--") {
+                optionsEnded = true;
+            } else {
+                readOption(argument);
+            }
+        }
+        if (asked_) {
+            CommandLine only;
+            only.action = *asked_;
+            return only;
+        }
+        if (!problem_.empty()) {
+            CommandLine refusal;
+            refusal.action = CommandLine::Action::Refuse;
+            refusal.problem = "vantry: " + problem_ + " (vantry --help lists the options)";
+            return refusal;
+        }
+        return line_;
+    }
+
+private:
+    void readOption(std::string_view argument) {
+        const std::size_t equals = argument.find('=');
+        const std::string_view option = argument.substr(0, equals);
+        const std::optional<std::string_view> attached =
+            equals == std::string_view::npos ? std::nullopt
+                                             : std::optional(argument.substr(equals + 1));
+        if (option == "--help" || option == "-h" || option == "--version" ||
+            option == "--no-sound") {
+            if (attached) {
+                refuse("option " + quoted(argument) + ": " + std::string(option) +
+                       " takes no value");
+            } else if (option == "--no-sound") {
+                line_.noSound = true;
+            } else if (!asked_) {
+                asked_ = option == "--version" ? CommandLine::Action::ShowVersion
+                                               : CommandLine::Action::ShowUsage;
+            }
+            return;
+        }
+        if (option == "--zoom") {
+            if (const auto value = attached ? attached : takeValue(argument)) {
+                line_.zoomPercent = readZoom(*value);
+                if (!line_.zoomPercent) {
+                    refuse("zoom " + quoted(*value) + " is not one of " + zoomStepList());
+                }
+            }
+            return;
+        }
+        const std::string_view name = option.substr(option.starts_with("--") ? 2 : 1);
+        const QtOption* qt = qtOption(name);
+        if (qt == nullptr) {
+            refuse("unknown option " + quoted(argument));
+        } else if (attached && qt->value == Takes::Nothing) {
+            refuse("option " + quoted(argument) + ": Qt's " + std::string(option) +
+                   " takes no value");
+        } else if (attached && qt->value == Takes::NextArgument) {
+            refuse("option " + quoted(argument) + ": Qt reads the value of " + std::string(option) +
+                   " from the next argument only");
+        } else if (qt->value != Takes::Nothing && !attached) {
+            if (const auto value = takeValue(argument)) {
+                keepQtValue(name, *value);
+            }
+        }
+    }
+
+    // The next argument as the value of `option`, or nothing (and a refusal) at the end.
+    std::optional<std::string_view> takeValue(std::string_view option) {
+        if (next_ == arguments_.size()) {
+            refuse("option " + quoted(option) + " needs a value");
+            return std::nullopt;
+        }
+        return std::string_view(arguments_[next_++]);
+    }
+
+    void keepQtValue(std::string_view name, std::string_view value) {
+        if (name == "platform") {
+            line_.platform = value;
+        } else if (name == "platformpluginpath") {
+            line_.platformPluginPath = value;
+        } else if (name == "display") {
+            line_.display = value;
+        }
+    }
+
+    // Keeps the first problem met; the ones after it are not told.
+    void refuse(const std::string& problem) {
+        if (problem_.empty()) {
+            problem_ = problem;
+        }
+    }
+
+    std::span<const char* const> arguments_;
+    std::size_t next_ = 0;
+    CommandLine line_;
+    std::optional<CommandLine::Action> asked_;
+    std::string problem_;
+};
 
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const char* const> arguments) {
-    for (const std::string_view argument : arguments) {
-        if (argument == "--help" || argument == "-h") {
-            return only(CommandLine::Action::ShowUsage);
-        }
-        if (argument == "--version") {
-            return only(CommandLine::Action::ShowVersion);
-        }
-    }
-    CommandLine line;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--no-sound") {
-            line.noSound = true;
-            continue;
-        }
-        if (argument.starts_with("--zoom=")) {
-            line = readZoom(line, argument.substr(7));
-        } else if (argument == "--zoom") {
-            line = i + 1 < arguments.size() ? readZoom(line, arguments[++i])
-                                            : refusal("option '--zoom' needs a value");
-        } else if (argument.size() < 2 || argument[0] != '-') {
-            return refusal("unexpected argument '" + std::string(argument) + "'");
-        } else {
-            std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
-            const std::size_t equals = name.find('=');
-            name = name.substr(0, equals);
-            if (contains(kQtOptionsWithValue, name)) {
-                if (equals == std::string_view::npos && ++i == arguments.size()) {
-                    return refusal("option '" + std::string(argument) + "' needs a value");
-                }
-            } else if (!contains(kQtFlags, name)) {
-                return refusal("unknown option '" + std::string(argument) + "'");
-            }
-        }
-        if (line.action == CommandLine::Action::Refuse) {
-            return line;
-        }
-    }
-    return line;
+    return Reader(arguments).read();
 }
 
 std::string usage() {
@@ -122,10 +210,13 @@ std::string usage() {
            "\n"
            "Options:\n"
            "  --no-sound        play this run in silence\n"
-           "  --zoom PERCENT    this run's view size: 100, 125, 150, 175, 200, 250 or 300\n"
+           "  --zoom PERCENT    this run's view size: " +
+           zoomStepList() +
+           "\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n"
-           "Qt's own options (-platform, -display, -style, ...) work too.\n"
+           "Qt's own options work too, each with its value as the next argument\n"
+           "(-platform xcb, -display :1, -style Fusion, ...).\n"
            "\n"
            "Keys:\n"
            "  arrow keys       move on the board; Space or Enter picks a number\n"

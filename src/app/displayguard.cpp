@@ -1,5 +1,5 @@
 // DisplayGuard: a Qt message handler that holds messages back and turns the platform's fatal
-// failure into one line and exit status 1.
+// failure into one line and an exit status.
 #include "app/displayguard.h"
 
 #include <QList>
@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "app/platformplugins.h"
+#include "app/startfailure.h"
 
 namespace app {
 
@@ -26,65 +29,24 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
-std::string displayProblem;
+PlatformFacts platformFacts;
+// Where Qt looks for platform plugins besides its library paths.
+std::string platformPluginPath;
 
-// The value of a Qt option given as "-name value" or "--name value", or nothing.
-const char* optionValue(std::span<const char* const> arguments, std::string_view name) {
-    const char* value = nullptr;
-    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-        std::string_view argument = arguments[i];
-        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-        if (argument == name) {
-            value = arguments[i + 1];
-        }
-    }
-    return value;
-}
-
-const char* nonEmpty(const char* text) {
-    return text != nullptr && *text != '\0' ? text : nullptr;
-}
-
-// The line printed when no display can be reached, naming the displays Qt tried: the X11 one
-// (-display or $DISPLAY) and the Wayland one ($WAYLAND_DISPLAY), or only the one of the platform
-// asked for by -platform or $QT_QPA_PLATFORM.
-std::string noDisplayLine(std::span<const char* const> arguments) {
-    const char* platform = optionValue(arguments, "platform");
-    if (platform == nullptr) {
-        platform = std::getenv("QT_QPA_PLATFORM");
-    }
-    const std::string_view asked = platform != nullptr ? platform : "";
-    const bool x11 = asked.empty() || asked.starts_with("xcb");
-    const bool wayland = asked.empty() || asked.starts_with("wayland");
-
-    const char* x11Display = optionValue(arguments, "display");
-    if (x11Display == nullptr) {
-        x11Display = nonEmpty(std::getenv("DISPLAY"));
-    }
-    const char* waylandDisplay = nonEmpty(std::getenv("WAYLAND_DISPLAY"));
-    if (wayland && !x11) {
-        waylandDisplay = waylandDisplay != nullptr ? waylandDisplay : "wayland-0";
-    }
-    std::string tried;
-    if (x11 && x11Display != nullptr) {
-        tried = std::string("the display \"") + x11Display + "\"";
-    }
-    if (wayland && waylandDisplay != nullptr) {
-        tried += (tried.empty() ? "" : " nor ") + std::string("the Wayland display \"") +
-                 waylandDisplay + "\"";
-    }
-    const std::string problem =
-        tried.empty() ? "no display to connect to (DISPLAY and WAYLAND_DISPLAY are not set)"
-                      : "cannot connect to " + tried;
-    return "vantry: " + problem +
-           "; Vantry needs a desktop session (X11 or Wayland) to show its window";
+std::optional<std::string> nonEmptyVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::optional<std::string>(value) : std::nullopt;
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && text.contains(QLatin1String("no Qt platform plugin could be"))) {
-        std::fprintf(stderr, "%s\n", displayProblem.c_str());
+        // The plugins are listed only now that Qt has failed: the program's own folder is among
+        // Qt's library paths once the application object exists.
+        const StartFailure failure =
+            explainStartFailure(platformFacts, installedPlatformPlugins(platformPluginPath));
+        std::fprintf(stderr, "%s\n", failure.line.c_str());
         std::fflush(stderr);
-        std::_Exit(1);
+        std::_Exit(failure.exitStatus);
     }
     if (type == QtFatalMsg) {
         previousHandler(type, context, text);
@@ -96,8 +58,18 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-DisplayGuard::DisplayGuard(std::span<const char* const> arguments) {
-    displayProblem = noDisplayLine(arguments);
+DisplayGuard::DisplayGuard(const CommandLine& commandLine) {
+    platformFacts = {};
+    platformFacts.asked =
+        commandLine.platform ? commandLine.platform : nonEmptyVariable("QT_QPA_PLATFORM");
+    platformFacts.askedOnCommandLine = commandLine.platform.has_value();
+    platformFacts.x11Display = commandLine.display && !commandLine.display->empty()
+                                   ? commandLine.display
+                                   : nonEmptyVariable("DISPLAY");
+    platformFacts.waylandDisplay = nonEmptyVariable("WAYLAND_DISPLAY");
+    platformFacts.waylandSession = nonEmptyVariable("XDG_SESSION_TYPE") == "wayland";
+    platformPluginPath = commandLine.platformPluginPath.value_or(
+        nonEmptyVariable("QT_QPA_PLATFORM_PLUGIN_PATH").value_or(""));
     previousHandler = qInstallMessageHandler(holdMessage);
 }
 

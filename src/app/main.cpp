@@ -5,8 +5,10 @@
 #include <optional>
 #include <span>
 
+#include "app/application.h"
 #include "app/commandline.h"
 #include "app/displayguard.h"
+#include "app/output.h"
 #include "game/shippedprogram.h"
 #include "sound/mixeridentity.h"
 
@@ -15,13 +17,11 @@ int main(int argc, char** argv) {
     const app::CommandLine options = app::parseCommandLine(arguments);
     switch (options.action) {
         case app::CommandLine::Action::ShowUsage:
-            std::fputs(app::usage().c_str(), stdout);
-            return 0;
+            return app::writeOutput(stdout, app::usage()) ? 0 : 1;
         case app::CommandLine::Action::ShowVersion:
-            std::puts(app::versionLine().c_str());
-            return 0;
+            return app::writeOutput(stdout, app::versionLine() + "\n") ? 0 : 1;
         case app::CommandLine::Action::Refuse:
-            std::fprintf(stderr, "%s\n", options.problem.c_str());
+            app::writeOutput(stderr, options.problem + "\n");
             return 2;
         case app::CommandLine::Action::Play:
             break;
@@ -29,11 +29,10 @@ int main(int argc, char** argv) {
 
     // Before QApplication, which starts threads that may read the environment.
     sound::setMixerEnvironment();
-    std::optional<app::DisplayGuard> guard(std::in_place, arguments);
+    std::optional<app::DisplayGuard> guard(std::in_place, options);
     QApplication app(argc, argv);
     guard.reset();
-    // The desktop entry's name, so that window managers match the windows to the menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantry.Vantry"));
+    app::settleApplication();
 
     game::ShippedProgram shipped;
     if (options.noSound) {
