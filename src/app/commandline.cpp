@@ -6,12 +6,14 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/quoted.h"
 #include "app/version.h"
 #include "controls/zoomsteps.h"
+#include "services/quoted.h"
 #include "services/xdgdirs.h"
 
 namespace app {
+
+using services::quoted;
 
 namespace {
 
@@ -56,18 +58,6 @@ constexpr std::array<QtOption, 22> kQtOptions = {{
 const QtOption* qtOption(std::string_view name) {
     const auto found = std::ranges::find(kQtOptions, name, &QtOption::name);
     return found != kQtOptions.end() ? &*found : nullptr;
-}
-
-// "100, 125, 150, 175, 200, 250 or 300": the zoom steps as the texts name them.
-std::string zoomStepList() {
-    std::string list;
-    for (std::size_t i = 0; i < controls::kZoomSteps.size(); ++i) {
-        if (i > 0) {
-            list += i + 1 == controls::kZoomSteps.size() ? " or " : ", ";
-        }
-        list += std::to_string(controls::kZoomSteps[i]);
-    }
-    return list;
 }
 
 // The zoom of --zoom PERCENT: one of the steps, written as a whole number and nothing else.
@@ -136,7 +126,7 @@ private:
             if (const auto value = attached ? attached : takeValue(argument)) {
                 line_.zoomPercent = readZoom(*value);
                 if (!line_.zoomPercent) {
-                    refuse("zoom " + quoted(*value) + " is not one of " + zoomStepList());
+                    refuse("zoom " + quoted(*value) + " is not one of " + controls::zoomStepList());
                 }
             }
             return;
@@ -211,7 +201,7 @@ std::string usage() {
            "Options:\n"
            "  --no-sound        play this run in silence\n"
            "  --zoom PERCENT    this run's view size: " +
-           zoomStepList() +
+           controls::zoomStepList() +
            "\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n"

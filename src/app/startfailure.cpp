@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/quoted.h"
+#include "services/quoted.h"
 
 namespace app {
+
+using services::quoted;
 
 namespace {
 

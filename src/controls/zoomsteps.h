@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace controls {
 
@@ -11,6 +12,18 @@ inline constexpr std::array<int, 7> kZoomSteps = {100, 125, 150, 175, 200, 250, 
 
 constexpr bool isZoomStep(int percent) {
     return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end();
+}
+
+// "100, 125, 150, 175, 200, 250 or 300": the steps as the messages name them.
+inline std::string zoomStepList() {
+    std::string list;
+    for (std::size_t i = 0; i < kZoomSteps.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == kZoomSteps.size() ? " or " : ", ";
+        }
+        list += std::to_string(kZoomSteps[i]);
+    }
+    return list;
 }
 
 }  // namespace controls

@@ -3,10 +3,11 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "controls/zoomsteps.h"
 #include "services/inifile.h"
-#include "services/linetext.h"
+#include "services/quoted.h"
 #include "services/xdgdirs.h"
 
 namespace services {
@@ -19,16 +20,9 @@ constexpr const char* kFileName = "vantry.conf";
 const std::string kSoundKey = "sound";
 const std::string kZoomKey = "zoom";
 
-// "100, 125, ... 250 or 300".
-std::string zoomStepsInWords() {
-    std::string words;
-    for (std::size_t i = 0; i < controls::kZoomSteps.size(); ++i) {
-        if (i > 0) {
-            words += i + 1 == controls::kZoomSteps.size() ? " or " : ", ";
-        }
-        words += std::to_string(controls::kZoomSteps[i]);
-    }
-    return words;
+// A path as the lines show it: quoted like a value, but never cut, so that the file is named.
+std::string shownPath(const fs::path& path) {
+    return services::quoted(path.native(), std::numeric_limits<std::size_t>::max());
 }
 
 // The zoom as the file holds it: its step in plain decimal digits, nothing else.
@@ -78,9 +72,9 @@ void PlayerSettings::setZoomPercent(int percent) {
 
 std::string PlayerSettings::failureLine(const std::string& what,
                                         const SettingsFailure& failure) const {
-    std::string line = what + " in " + quotedForLine(file().native()) + ": ";
+    std::string line = what + " in " + shownPath(file()) + ": ";
     if (failure.path != file()) {
-        line += quotedForLine(failure.path.native()) + ": ";
+        line += shownPath(failure.path) + ": ";
     }
     return line + failure.reason;
 }
@@ -98,8 +92,7 @@ void PlayerSettings::read() {
         return;
     }
     if (!ini::isText(read.bytes)) {
-        warn_("cannot understand the settings in " + quotedForLine(file().native()) +
-              "; using the defaults");
+        warn_("cannot understand the settings in " + shownPath(file()) + "; using the defaults");
         return;
     }
     if (const auto sound = ini::generalValue(read.bytes, kSoundKey)) {
@@ -115,8 +108,8 @@ void PlayerSettings::readSound(const std::string& value) {
         soundOn_ = value == "true";
         return;
     }
-    warn_("ignoring " + kSoundKey + "=" + quotedValue(value) + " in " +
-          quotedForLine(file().native()) + " (true or false); the sound is on");
+    warn_("ignoring " + kSoundKey + "=" + services::quoted(value) + " in " + shownPath(file()) +
+          " (true or false); the sound is on");
 }
 
 void PlayerSettings::readZoom(const std::string& value) {
@@ -124,8 +117,8 @@ void PlayerSettings::readZoom(const std::string& value) {
         zoomPercent_ = *step;
         return;
     }
-    warn_("ignoring " + kZoomKey + "=" + quotedValue(value) + " in " +
-          quotedForLine(file().native()) + " (" + zoomStepsInWords() + "); the zoom is 100");
+    warn_("ignoring " + kZoomKey + "=" + services::quoted(value) + " in " + shownPath(file()) +
+          " (" + controls::zoomStepList() + "); the zoom is 100");
 }
 
 void PlayerSettings::write(const std::string& key, const std::string& value) {

@@ -275,31 +275,31 @@ void TstPlayerSettings::troubledFiles_data() {
 
     QTest::newRow("nonsense value")
         << QByteArray("[General]\nsound=banana\n")
-        << R"(^ignoring sound="banana" in ".*/vantry\.conf" \(true or false\); the sound is on$)"
+        << R"(^ignoring sound='banana' in '.*/vantry\.conf' \(true or false\); the sound is on$)"
         << QByteArray("[General]\nsound=false\n");
     QTest::newRow("a zoom that is no step")
         << QByteArray("[General]\nzoom=137\n")
-        << R"(^ignoring zoom="137" in ".*/vantry\.conf" )"
+        << R"(^ignoring zoom='137' in '.*/vantry\.conf' )"
            R"(\(100, 125, 150, 175, 200, 250 or 300\); the zoom is 100$)"
         << QByteArray("[General]\nzoom=137\nsound=false\n");
     QTest::newRow("a zoom that is a list") << QByteArray("[General]\nzoom=150,200\n")
-                                           << R"(^ignoring zoom="150,200" in ".*/vantry\.conf" \()"
+                                           << R"(^ignoring zoom='150,200' in '.*/vantry\.conf' \()"
                                            << QByteArray("[General]\nzoom=150,200\nsound=false\n");
     QTest::newRow("a zoom with a sign")
-        << QByteArray("[General]\nzoom=+150\n") << R"(^ignoring zoom="\+150" in )"
+        << QByteArray("[General]\nzoom=+150\n") << R"(^ignoring zoom='\+150' in )"
         << QByteArray("[General]\nzoom=+150\nsound=false\n");
     QTest::newRow("a long value, cut")
         << "[General]\nsound=" + QByteArray(300, 'y') + "\n"
-        << R"(^ignoring sound="y{80}"… in ".*/vantry\.conf" \(true or false\))"
+        << R"(^ignoring sound='y{80}…' in '.*/vantry\.conf' \(true or false\))"
         << QByteArray("[General]\nsound=false\n");
     QTest::newRow("control characters and bytes that are not UTF-8")
         << QByteArray("[General]\nzoom=1\x1b[2J\xff\xfe\x01\n")
-        << R"(^ignoring zoom="1\\x1b\[2J\\xff\\xfe\\x01" in )"
+        << R"(^ignoring zoom='1\\x1b\[2J\\xff\\xfe\\x01' in )"
         << QByteArray("[General]\nzoom=1\x1b[2J\xff\xfe\x01\nsound=false\n");
     constexpr char kGarbage[] = "\x00\x01\xff[\n=\x7f]]\x00garbage";
     QTest::newRow("binary garbage")
         << QByteArray(kGarbage, sizeof kGarbage - 1)
-        << R"(^cannot understand the settings in ".*/vantry\.conf"; using the defaults$)"
+        << R"(^cannot understand the settings in '.*/vantry\.conf'; using the defaults$)"
         << QByteArray("[General]\nsound=false\n");
     QTest::newRow("another program's keys only")
         << QByteArray("; notes\n[Other]\nvolume=11\n") << ""
@@ -371,13 +371,13 @@ void TstPlayerSettings::settingsTargets_data() {
     const QString tooLarge = "larger than 64 KB";
     QTest::newRow("a 1 GB file") << "1 GB" << -1 << tooLarge << tooLarge << "" << 100;
     QTest::newRow("a file in the folder's place")
-        << "file as folder" << -1 << QString(std::strerror(ENOTDIR)) << "/vantry\": "
+        << "file as folder" << -1 << QString(std::strerror(ENOTDIR)) << "/vantry': "
         << "" << 100;
     QTest::newRow("a folder in the lock's place") << "folder as lock" << -1 << ""
-                                                  << R"(vantry.conf.lock": a folder, not a file)"
+                                                  << R"(vantry.conf.lock': a folder, not a file)"
                                                   << "" << 150;
     QTest::newRow("a lock another program holds") << "held lock" << -1 << ""
-                                                  << R"(vantry.conf.lock": held by another program)"
+                                                  << R"(vantry.conf.lock': held by another program)"
                                                   << "" << 150;
     const QString denied = std::strerror(EACCES);
     QTest::newRow("a folder of mode 000") << "file" << 0000 << denied << denied << "" << 150;
@@ -558,8 +558,7 @@ void TstPlayerSettings::twoProgramsWritingAtOnce() {
         // may stop it.
         const QString errors = QString::fromLocal8Bit(writer.readAllStandardError()).trimmed();
         for (const QString& line : errors.split('\n', Qt::SkipEmptyParts)) {
-            QVERIFY2(line.endsWith("vantry.conf.lock\": held by another program"),
-                     qPrintable(line));
+            QVERIFY2(line.endsWith("vantry.conf.lock': held by another program"), qPrintable(line));
         }
         qInfo("%s: %lld of 100 changes found the lock held", qPrintable(keys[i]),
               errors.isEmpty() ? 0LL : static_cast<long long>(errors.count('\n') + 1));

@@ -1,7 +1,10 @@
-// Tests of quoted: what a message line shows of an argument or a variable, whatever its bytes.
+// Tests of quoted: what a message line shows of an argument, a variable or a path, whatever its
+// bytes.
 #include <QtTest>
 
-#include "app/quoted.h"
+#include <limits>
+
+#include "services/quoted.h"
 
 class TstQuoted : public QObject {
     Q_OBJECT
@@ -9,6 +12,7 @@ class TstQuoted : public QObject {
 private Q_SLOTS:
     void shows_data();
     void shows();
+    void showsAPathWhole();
 };
 
 void TstQuoted::shows_data() {
@@ -59,7 +63,15 @@ void TstQuoted::shows_data() {
 void TstQuoted::shows() {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, shown);
-    QCOMPARE(QByteArray::fromStdString(app::quoted(text.toStdString())), shown);
+    QCOMPARE(QByteArray::fromStdString(services::quoted(text.toStdString())), shown);
+}
+
+// A path is named whole: without a limit nothing is cut, and bytes are still escaped.
+void TstQuoted::showsAPathWhole() {
+    const std::string path = "/home/" + std::string(200, 'p') + "/\xff/vantry.conf";
+    QCOMPARE(
+        QByteArray::fromStdString(services::quoted(path, std::numeric_limits<std::size_t>::max())),
+        "'/home/" + QByteArray(200, 'p') + "/\\xff/vantry.conf'");
 }
 
 QTEST_APPLESS_MAIN(TstQuoted)

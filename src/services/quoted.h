@@ -1,10 +1,11 @@
-// quoted: a piece of the command line or of the environment as a message line shows it.
+// quoted: text from outside the program (an argument, a variable, a value or a path from a file)
+// as a message line shows it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace services {
 
 // How many characters of a quoted text a line shows before it cuts the rest.
 inline constexpr std::size_t kQuotedLength = 80;
@@ -12,8 +13,8 @@ inline constexpr std::size_t kQuotedLength = 80;
 // `text` between single quotes, so that one line shows it whatever it holds. A byte that is not
 // part of valid UTF-8, and each byte of a control character (newline, escape, DEL, the C1
 // controls), is shown as \xNN, and a backslash as \\, so that the text can be read back from the
-// line. When the shown text would be longer than kQuotedLength characters it is cut there, never
+// line. When the shown text would be longer than `maxLength` characters it is cut there, never
 // inside a character or an escape, and ends with "…".
-std::string quoted(std::string_view text);
+std::string quoted(std::string_view text, std::size_t maxLength = kQuotedLength);
 
-}  // namespace app
+}  // namespace services

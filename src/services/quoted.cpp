@@ -1,9 +1,9 @@
 // quoted: UTF-8 read character by character, each shown as it is or escaped.
-#include "app/quoted.h"
+#include "services/quoted.h"
 
 #include <cstdint>
 
-namespace app {
+namespace services {
 
 namespace {
 
@@ -66,7 +66,7 @@ std::string escaped(std::string_view bytes) {
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
+std::string quoted(std::string_view text, std::size_t maxLength) {
     std::string shown = "'";
     std::size_t shownLength = 0;
     while (!text.empty()) {
@@ -83,7 +83,7 @@ std::string quoted(std::string_view text) {
         } else {
             piece = character;
         }
-        if (shownLength + pieceLength > kQuotedLength) {
+        if (pieceLength > maxLength - shownLength) {
             return shown + "…'";
         }
         shown += piece;
@@ -93,4 +93,4 @@ std::string quoted(std::string_view text) {
     return shown + "'";
 }
 
-}  // namespace app
+}  // namespace services
