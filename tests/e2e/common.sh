@@ -67,6 +67,42 @@ use_private_folders() {
   export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config
 }
 
+# open_run "USAGE" "$@": the opening of every script: checks its arguments against USAGE and
+# makes its scratch folder.
+open_run() {
+  expect_arguments "$@"
+  make_scratch
+}
+
+# open_game_run "USAGE" "$@": the opening of a script that plays the game on the X display it
+# was given, whose last two arguments are VANTRY_BINARY and FAILURE_SCREENSHOT: checks them and
+# the display, sets $vantry and $failure_shot, makes the scratch and private folders, and brings
+# in the game's screen (gamescreen.sh) and the actions on its windows (windowactions.sh).
+open_game_run() {
+  expect_display
+  open_run "$@"
+  # shellcheck disable=SC2034 # the sourcing script's
+  vantry=${*: -2:1}
+  failure_shot=${*: -1}
+  use_private_folders
+  local here
+  here=$(dirname "${BASH_SOURCE[0]}")
+  # shellcheck source=gamescreen.sh
+  source "$here/gamescreen.sh"
+  # shellcheck source=windowactions.sh
+  source "$here/windowactions.sh"
+}
+
+# play_on_own_display [PLAYGAME_OPTION...] PROGRAM: one game with PROGRAM on a private X display
+# (tests/install/playgame.sh through scripts/xvfb-session.sh); the screen is kept in $failure_shot
+# when it fails.
+play_on_own_display() {
+  local here
+  here=$(dirname "${BASH_SOURCE[0]}")
+  "$here/../../scripts/xvfb-session.sh" --timeout 60 -- "$here/../install/playgame.sh" "$@" \
+    "$failure_shot"
+}
+
 fail() {
   failed=yes
   echo "$run_name: FAIL: $*" >&2

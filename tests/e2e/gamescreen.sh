@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # $pid is the sourcing script's
 # The game's window on an X display as the end-to-end scripts see it, sourced by them after
 # common.sh and make_scratch: finding the window, screenshots and pixels of its client area, clicks
 # on its cells and buttons, the balls in the tray, the end of a game, and the message boxes the

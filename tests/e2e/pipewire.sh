@@ -15,18 +15,17 @@
 set -uo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-expect_arguments "VANTRY_BINARY SOUNDS_DIR KEEP_DIR" "$@"
-vantry=$1
-sounds=$2
-keep=$3
 expect_display
 expect_tools pipewire wireplumber pipewire-pulse dbus-daemon pw-cli pw-dump pactl parecord python3 \
   xdotool
+open_run "VANTRY_BINARY SOUNDS_DIR KEEP_DIR" "$@"
+vantry=$1
+sounds=$2
+keep=$3
 here=$(cd "$(dirname "$0")" && pwd)
 graph_script=$here/../../scripts/pipewire-null-sink.sh
 playgame=$here/../install/playgame.sh
 check=$here/pipewirecheck.py
-make_scratch
 graph=$scratch/graph
 recorder_pid=
 dump_pid=

@@ -11,17 +11,9 @@
 set -uo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-expect_arguments "VANTRY_BINARY SCREENSHOT_PNG" "$@"
-vantry=$1
-expect_display
-make_scratch
-# shellcheck source=gamescreen.sh
-source "$(dirname "$0")/gamescreen.sh"
-# shellcheck source=windowactions.sh
-source "$(dirname "$0")/windowactions.sh"
+open_game_run "VANTRY_BINARY SCREENSHOT_PNG" "$@"
 # The screenshots are taken to the one that is kept.
-shot=$2
-failure_shot=$shot
+shot=$failure_shot
 
 export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=dummy

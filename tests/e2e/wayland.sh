@@ -10,12 +10,11 @@
 set -uo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-expect_arguments "VANTRY_BINARY SCREENSHOT_PNG" "$@"
+expect_tools weston weston-screenshooter convert
+open_run "VANTRY_BINARY SCREENSHOT_PNG" "$@"
 vantry=$1
 shot=$2
 app_id=io.github.vantry.Vantry
-expect_tools weston weston-screenshooter convert
-make_scratch
 weston_pid=
 at_exit() { stop_process TERM 2 "$weston_pid"; }
 on_failure() {

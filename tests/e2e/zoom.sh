@@ -8,16 +8,7 @@
 set -uo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-expect_arguments "VANTRY_BINARY FAILURE_SCREENSHOT" "$@"
-vantry=$1
-failure_shot=$2
-expect_display
-make_scratch
-use_private_folders
-# shellcheck source=gamescreen.sh
-source "$(dirname "$0")/gamescreen.sh"
-# shellcheck source=windowactions.sh
-source "$(dirname "$0")/windowactions.sh"
+open_game_run "VANTRY_BINARY FAILURE_SCREENSHOT" "$@"
 
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 

@@ -8,12 +8,9 @@
 set -uo pipefail
 # shellcheck source=../e2e/common.sh
 source "$(dirname "$0")/../e2e/common.sh"
-expect_arguments "BUILD_DIR FAILURE_SCREENSHOT" "$@"
+open_run "BUILD_DIR FAILURE_SCREENSHOT" "$@"
 build=$1
 failure_shot=$2
-here=$(cd "$(dirname "$0")" && pwd)
-session=$here/../../scripts/xvfb-session.sh
-make_scratch
 
 prefix=$scratch/$'jeux d\xe9j\xe0 \xff'
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
@@ -23,5 +20,4 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
 [[ -x $prefix/bin/vantry ]] || fail "no bin/vantry installed"
 say "installed into a folder named $(printf '%q' "$(basename "$prefix")")"
 
-"$session" --timeout 60 -- "$here/playgame.sh" --config "$scratch"/$'r\xe9glages' "$prefix/bin/vantry" \
-  "$failure_shot"
+play_on_own_display --config "$scratch"/$'r\xe9glages' "$prefix/bin/vantry"

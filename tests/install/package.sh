@@ -10,12 +10,9 @@
 set -uo pipefail
 # shellcheck source=../e2e/common.sh
 source "$(dirname "$0")/../e2e/common.sh"
-expect_arguments "BUILD_DIR FAILURE_SCREENSHOT" "$@"
+open_run "BUILD_DIR FAILURE_SCREENSHOT" "$@"
 build=$1
 failure_shot=$2
-here=$(cd "$(dirname "$0")" && pwd)
-session=$here/../../scripts/xvfb-session.sh
-make_scratch
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 || {
   cat "$scratch/cpack.log" >&2
@@ -69,4 +66,4 @@ recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/(.*)//; s/[[:s
 grep -qx qt6-wayland <<<"$recommends" || fail "Recommends does not name qt6-wayland"
 
 # --- the unpacked program plays -------------------------------------------------------------------
-"$session" --timeout 60 -- "$here/playgame.sh" "$program" "$failure_shot"
+play_on_own_display "$program"

@@ -29,16 +29,7 @@ while (($#)); do
     *) break ;;
   esac
 done
-expect_arguments "$usage" "$@"
-vantry=$1
-failure_shot=$2
-expect_display
-make_scratch
-use_private_folders
-# shellcheck source=../e2e/gamescreen.sh
-source "$(dirname "$0")/../e2e/gamescreen.sh"
-# shellcheck source=../e2e/windowactions.sh
-source "$(dirname "$0")/../e2e/windowactions.sh"
+open_game_run "$usage" "$@"
 
 # Only the sounds the installation brought along: the user's and the system's data directories
 # are empty ones, so sounds installed elsewhere on this machine cannot stand in for them.

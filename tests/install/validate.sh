@@ -7,10 +7,9 @@
 set -uo pipefail
 # shellcheck source=../e2e/common.sh
 source "$(dirname "$0")/../e2e/common.sh"
-expect_arguments "BUILD_DIR" "$@"
+open_run "BUILD_DIR" "$@"
 build=$1
 id=io.github.vantry.Vantry
-make_scratch
 
 prefix=$scratch/prefix
 # Each missing or rejected file is told, and the run fails once all are checked.
