@@ -1,13 +1,17 @@
 // callbench: the time per call of the game's busiest procedures, with Google Benchmark, on the
-// real main window (shown on the offscreen platform unless a display is given).
+// real main window (shown on the offscreen platform unless a display is given). The game's
+// message boxes are recorded; one that would have opened fails its benchmark and the run.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "environment.h"
 #include "game/frmkeno.h"
 #include "game/shippedprogram.h"
+#include "messageguard.h"
 #include "rowreporter.h"
 #include "rules/numberchooser.h"
 #include "tablerow.h"
@@ -34,7 +38,9 @@ void displayPay(benchmark::State& state) {
 
 // Two cards of ten in turn, so that every call repaints twenty cells in another look. The card
 // changes through clicks on the board, outside the time measured: the picks first taken back,
-// then the other ten picked.
+// then the other ten picked. Google Benchmark calls this more than once on the same window, and
+// a call may end with either card: each starts from the trash card, or its first clicks would
+// pick an eleventh number.
 void cleartable(benchmark::State& state) {
     game::FrmKeno& window = table->window;
     const auto clickRange = [&window](int from) {
@@ -42,6 +48,7 @@ void cleartable(benchmark::State& state) {
             window.BtnPick_Click(static_cast<std::int16_t>(n));
         }
     };
+    window.BtnWCard_Click();
     clickRange(1);
     bool first = true;
     for (auto _ : state) {
@@ -90,6 +97,7 @@ void quickPickButton(benchmark::State& state) {
 int main(int argc, char** argv) {
     bench::useOffscreenUnlessDisplayed();
     QApplication app(argc, argv);
+    bench::MessageGuard messages;
     table = std::make_unique<Table>();
     table->window.show();
     QApplication::processEvents();
@@ -107,8 +115,16 @@ int main(int argc, char** argv) {
         {"7d", "quickPickNumbers", quickPickNumbers, "one quick pick, the ten numbers alone"},
         {"7e", "quickPickButton", quickPickButton, "one quick pick, BtnQuik_Click whole"},
     };
+    // Each call is looked at for boxes: a benchmark that showed one is no figure.
+    std::set<std::string> failed;
     for (const Entry& entry : entries) {
-        benchmark::RegisterBenchmark(entry.name, entry.function);
+        benchmark::RegisterBenchmark(entry.name,
+                                     [&entry, &failed, &messages](benchmark::State& state) {
+                                         entry.function(state);
+                                         if (!messages.check(entry.name)) {
+                                             failed.insert(entry.name);
+                                         }
+                                     });
     }
     benchmark::Initialize(&argc, argv);
     bench::RowReporter reporter;
@@ -118,14 +134,14 @@ int main(int argc, char** argv) {
     for (const Entry& entry : entries) {
         const auto found = reporter.nanosecondsPerCall().find(entry.name);
         const double ns = found == reporter.nanosecondsPerCall().end() ? 0 : found->second;
-        bench::printRow(
-            {entry.id, entry.figure,
-             ns >= 1e4 ? bench::format("%.1f us", ns / 1e3) : bench::format("%.0f ns", ns), "-",
-             "per call", "-", std::nullopt});
+        const std::string measured = failed.contains(entry.name) ? "FAILED: a message box"
+                                     : ns >= 1e4 ? bench::format("%.1f us", ns / 1e3)
+                                                 : bench::format("%.0f ns", ns);
+        bench::printRow({entry.id, entry.figure, measured, "-", "per call", "-", std::nullopt});
     }
     bench::printNote(
         "7: Google Benchmark (bench/callbench.cpp), real time per call on the shown main window; "
         "the paints only mark widgets for the next frame, which is not included.");
     table.reset();
-    return 0;
+    return messages.exitStatus();
 }

@@ -21,11 +21,11 @@
 #include "environment.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
+#include "messageguard.h"
 #include "meteredwaveout.h"
 #include "privatesettings.h"
 #include "procstats.h"
 #include "scriptedrandom.h"
-#include "services/messagebox.h"
 #include "sound/sdlwaveout.h"
 #include "stats.h"
 #include "tablerow.h"
@@ -86,7 +86,6 @@ struct Figures {
     std::vector<double> cpuShares;   // every game's
     double idleAfterStart = 0;
     double idleAfterGames = 0;
-    int messages = 0;
 };
 
 // The game as the program builds it, with SDL on the driver set in SDL_AUDIODRIVER and a meter
@@ -102,11 +101,11 @@ double ballPace(const bench::MeteredWaveOut& meter) {
     return span.count() / 19 / std::chrono::duration<double>(meter.lengths()[0]).count();
 }
 
-// The games, on SDL's driver as the environment chooses it; `idle` also measures the processor
-// while the game waits, after start-up and after the games.
-Figures playGames(bool idle) {
+// The games, on SDL's driver as the environment chooses it (`where`, in the messages); `idle` also
+// measures the processor while the game waits, after start-up and after the games. A message box
+// in a game is told at once as a failure.
+Figures playGames(bool idle, const char* where, bench::MessageGuard& messages) {
     Figures figures;
-    services::MessageRecorder messages;
     sound::SdlWaveOut device;
     bench::MeteredWaveOut meter(device);
     testsupport::ScriptedRandom random(drawsOfOneToTwenty(kRounds * kCards.size()));
@@ -126,6 +125,7 @@ Figures playGames(bool idle) {
     }
     figures.firstSoundMs = 1e3 * (bench::monotonicSeconds() - first);
     figures.firstSoundLengthMs = 1e3 * std::chrono::duration<double>(meter.played()).count();
+    messages.check(format("the first sound, %s", where));
 
     std::vector<std::vector<double>> ratios(kCards.size());
     for (int round = 0; round < kRounds; ++round) {
@@ -149,6 +149,8 @@ Figures playGames(bool idle) {
             figures.cpuShares.push_back(gameCpu / gameWall);
             figures.ballPaces.push_back(ballPace(meter));
             ratios[c].push_back(gameWall / played);
+            messages.check(
+                format("the game \"%s\" of round %d, %s", kCards[c].name, round + 1, where));
         }
     }
     for (const std::vector<double>& card : ratios) {
@@ -157,7 +159,6 @@ Figures playGames(bool idle) {
     if (idle) {
         figures.idleAfterGames = idleShare(kIdleMs);
     }
-    figures.messages = static_cast<int>(messages.messages().size());
     return figures;
 }
 
@@ -195,16 +196,15 @@ void printSoundRows(const char* id, const char* where, const Figures& figures, d
                      format("%.2f s of sound (%d sounds)", figures.sound, figures.sounds),
                      format("%.3fx", ratio), format("<= %.2fx", goal), ratio <= goal});
     printPaceRows(id, where, figures, goal);
-    bench::printNote(
-        format("5 (%s): per game, median of %d: %s; the first sound, device open included: "
-               "%.0f ms for %.0f ms of sound; message boxes: %d",
-               where, kRounds, ratios(figures).c_str(), figures.firstSoundMs,
-               figures.firstSoundLengthMs, figures.messages));
+    bench::printNote(format(
+        "5 (%s): per game, median of %d: %s; the first sound, device open included: "
+        "%.0f ms for %.0f ms of sound",
+        where, kRounds, ratios(figures).c_str(), figures.firstSoundMs, figures.firstSoundLengthMs));
 }
 
 // The games on a private PipeWire graph, as Debian 12's desktops play sound: through its
 // PulseAudio server, which SDL picks there, and through SDL's own PipeWire driver.
-void playOnPipeWire(const QString& dir) {
+void playOnPipeWire(const QString& dir, bench::MessageGuard& messages) {
     const QString graph = dir + QStringLiteral("/pipewire");
     QProcess start;
     start.start(QStringLiteral(VANTRY_PIPEWIRE_SCRIPT), {QStringLiteral("start"), graph});
@@ -223,9 +223,11 @@ void playOnPipeWire(const QString& dir) {
         }
     }
     qputenv("SDL_AUDIODRIVER", "pulseaudio");
-    printPaceRows("5c", "PipeWire, through pipewire-pulse", playGames(false), 1.05);
+    constexpr const char* kThroughPulse = "PipeWire, through pipewire-pulse";
+    printPaceRows("5c", kThroughPulse, playGames(false, kThroughPulse, messages), 1.05);
     qputenv("SDL_AUDIODRIVER", "pipewire");
-    printPaceRows("5d", "PipeWire, SDL's PipeWire driver", playGames(false), 1.05);
+    constexpr const char* kNative = "PipeWire, SDL's PipeWire driver";
+    printPaceRows("5d", kNative, playGames(false, kNative, messages), 1.05);
     QProcess::execute(QStringLiteral(VANTRY_PIPEWIRE_SCRIPT), {QStringLiteral("stop"), graph});
 }
 
@@ -236,9 +238,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     bench::useOwnSounds(dir);
+    bench::MessageGuard messages;
 
     qputenv("SDL_AUDIODRIVER", "dummy");
-    const Figures dummy = playGames(true);
+    const Figures dummy = playGames(true, "SDL dummy", messages);
     const double share = bench::median(dummy.cpuShares);
     bench::printRow(
         {"3",
@@ -274,11 +277,11 @@ int main(int argc, char** argv) {
     if (!start.waitForFinished(30000) || start.exitCode() != 0) {
         bench::printRow({"5b", "game wall time / summed sound length, PulseAudio null sink",
                          "no PulseAudio", "-", "-", "<= 1.10x", std::nullopt});
-        return 0;
+        return messages.exitStatus();
     }
     qputenv("PULSE_SERVER", start.readAllStandardOutput().trimmed());
     qputenv("SDL_AUDIODRIVER", "pulseaudio");
-    const Figures pulse = playGames(true);
+    const Figures pulse = playGames(true, "PulseAudio null sink", messages);
     printSoundRows("5b", "PulseAudio null sink", pulse, 1.10);
     bench::printRow(
         {"3b",
@@ -293,6 +296,6 @@ int main(int argc, char** argv) {
     QProcess::execute(QStringLiteral(VANTRY_PULSE_SCRIPT), {QStringLiteral("stop"), dir.path()});
     qunsetenv("PULSE_SERVER");
 
-    playOnPipeWire(dir.path());
-    return 0;
+    playOnPipeWire(dir.path(), messages);
+    return messages.exitStatus();
 }

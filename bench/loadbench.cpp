@@ -11,8 +11,8 @@
 
 #include "childprocess.h"
 #include "game/qtsoundui.h"
+#include "messageguard.h"
 #include "procstats.h"
-#include "services/messagebox.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
 #include "stats.h"
@@ -110,14 +110,15 @@ double fileMib(const QString& path) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    services::MessageRecorder messages;
+    bench::MessageGuard messages;
     QTemporaryDir dir;
 
     const QString bigPath = writeBigWave(dir);
     const std::string big = QFile::encodeName(bigPath).toStdString();
-    const LoadTimes load =
-        timeAgainstCat(big, [&](sound::WaveSound& sound) { return sound.LoadWave(big); });
-    const qsizetype loadMessages = messages.messages().size();
+    const LoadTimes load = timeAgainstCat(big, [&](sound::WaveSound& sound) {
+        const bool loaded = sound.LoadWave(big);
+        return messages.check("6a, LoadWave of the big file") && loaded;
+    });
     bench::printRow({"6a",
                      format("LoadWave of a %.0f MiB file%s", fileMib(bigPath),
                             load.asExpected ? "" : " FAILED"),
@@ -131,11 +132,10 @@ int main(int argc, char** argv) {
     // Refused with one message each, "Couldn't find data chunk.", after a search to the end.
     const QString emptyPath = writeEmptyChunksWave(dir);
     const std::string empty = QFile::encodeName(emptyPath).toStdString();
-    messages.clear();
     const LoadTimes refusal = timeAgainstCat(empty, [&](sound::WaveSound& sound) {
-        const qsizetype before = messages.messages().size();
-        return !sound.LoadWave(empty) && messages.messages().size() == before + 1 &&
-               messages.messages().back().text == QStringLiteral("Couldn't find data chunk.");
+        return !sound.LoadWave(empty) &&
+               messages.expectOne("6c, LoadWave of the file of empty chunks",
+                                  QStringLiteral("Couldn't find data chunk."));
     });
     bench::printRow({"6c",
                      format("LoadWave refusing a %.0f MiB file of empty chunks%s",
@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
         "6: medians of %d; both from the page cache; cat's time runs from posix_spawn to its "
         "exit with its output on /dev/null; LoadWave runs in process with a new module each "
         "time; memory is VmHWM after LoadWave minus VmRSS before it, the peak reset first. "
-        "Message boxes of 6a: %lld. 6c's file is a fmt chunk followed by zero bytes, each 8 "
-        "of them an empty chunk, and no data chunk.",
-        kRuns, static_cast<long long>(loadMessages)));
-    return 0;
+        "6c's file is a fmt chunk followed by zero bytes, each 8 of them an empty chunk, and no "
+        "data chunk.",
+        kRuns));
+    return messages.exitStatus();
 }

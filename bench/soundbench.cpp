@@ -1,5 +1,6 @@
 // soundbench: how long LoadWave + PlayWave take against the sound's own length, on SDL's dummy
-// driver and on a private PulseAudio null sink, and the processor time a playing sound uses.
+// driver and on a private PulseAudio null sink, and the processor time a playing sound uses. A
+// message box from the sound module is told as a failure of the run.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,12 +13,13 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <string>
 #include <thread>
 
 #include "environment.h"
 #include "game/qtsoundui.h"
+#include "messageguard.h"
 #include "procstats.h"
-#include "services/messagebox.h"
 #include "sound/sdlwaveout.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
@@ -54,8 +56,7 @@ double idleShare() {
     return (bench::cpuSeconds() - cpuBefore) / seconds(idle);
 }
 
-void measure(const char* driver, const QString& tone) {
-    services::MessageRecorder messages;
+void measure(const char* driver, const QString& tone, bench::MessageGuard& messages) {
     game::QtSoundUi ui;
     QElapsedTimer clock;
     clock.start();
@@ -123,15 +124,11 @@ void measure(const char* driver, const QString& tone) {
 
     std::printf("processor time idle with the device kept open: %.2f %% of one core\n",
                 100 * idleShare());
-    if (!messages.messages().isEmpty()) {
-        std::printf("messages shown: %lld, the first: %s\n", messages.messages().size(),
-                    qPrintable(messages.messages().first().text));
-    }
+    messages.check(std::string("the sounds on the ") + driver);
 }
 
 // With a short idle time, the device is closed soon after a sound, and SDL's audio thread ends.
-void measureReleased(const QString& tone) {
-    services::MessageRecorder messages;
+void measureReleased(const QString& tone, bench::MessageGuard& messages) {
     game::QtSoundUi ui;
     const std::chrono::milliseconds idleTime(200);
     sound::SdlWaveOut device(idleTime);
@@ -142,6 +139,7 @@ void measureReleased(const QString& tone) {
     std::this_thread::sleep_for(2 * idleTime);
     std::printf("processor time idle once the idle device was closed: %.2f %% of one core\n",
                 100 * idleShare());
+    messages.check("the sound on a device closed when idle");
 }
 
 }  // namespace
@@ -153,21 +151,22 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     bench::useOwnSounds(dir);
     const QString tone = writeTone(dir);
+    bench::MessageGuard messages;
 
     qputenv("SDL_AUDIODRIVER", "dummy");
-    measure("SDL dummy driver", tone);
-    measureReleased(tone);
+    measure("SDL dummy driver", tone, messages);
+    measureReleased(tone, messages);
 
     QProcess start;
     start.start(QStringLiteral(VANTRY_PULSE_SCRIPT), {"start", dir.path()});
     if (!start.waitForFinished(30000) || start.exitCode() != 0) {
         std::printf("\nno PulseAudio null sink: %s\n", start.readAllStandardError().constData());
-        return 0;
+        return messages.exitStatus();
     }
     qputenv("PULSE_SERVER", start.readAllStandardOutput().trimmed());
     qputenv("SDL_AUDIODRIVER", "pulseaudio");
-    measure("PulseAudio null sink", tone);
-    measureReleased(tone);
+    measure("PulseAudio null sink", tone, messages);
+    measureReleased(tone, messages);
     QProcess::execute(QStringLiteral(VANTRY_PULSE_SCRIPT), {"stop", dir.path()});
-    return 0;
+    return messages.exitStatus();
 }

@@ -24,14 +24,15 @@ struct Start {
     double peakKib = 0;
 };
 
-// One start of a program given with its arguments; false when it did not report a first frame.
+// One start of a program given with its arguments; false when it did not report a first frame
+// or did not end with status 0 (the game's launcher fails a start that would have shown a box).
 bool startOnce(const std::vector<std::string>& program, Start& start) {
     std::vector<std::string> arguments = {program.front(), "{start}"};
     arguments.insert(arguments.end(), program.begin() + 1, program.end());
     const bench::ChildResult child = bench::runChild(arguments, kTimeLimitSeconds);
     std::istringstream output(child.output);
     std::string word;
-    while (output >> word) {
+    while (child.exitCode == 0 && output >> word) {
         if (word == "firstpaint" && output >> start.seconds >> start.cpuSeconds >> start.peakKib) {
             return true;
         }

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release preset) and prints one table: every figure beside its reference,
 # measured in this run, with its goal, followed by a note on how each was measured. Nothing is
-# asserted; the exit status is non-zero only when a benchmark could not be built or run.
+# asserted; the exit status is non-zero only when a benchmark could not be built or run, ran out
+# of its time, or would have opened a message box (the benchmarks record the game's boxes instead
+# of showing them, and tell each one as a failure: the figure beside it measured another path).
 #
 # usage: scripts/bench.sh
 # Start-up and whole games run on a private Xvfb display with a window manager
-# (scripts/xvfb-session.sh), the PulseAudio figures on a private null sink
-# (scripts/pulse-null-sink.sh). Takes about four minutes.
+# (scripts/xvfb-session.sh), the sound figures on a private PulseAudio null sink
+# (scripts/pulse-null-sink.sh) and a private PipeWire graph (scripts/pipewire-null-sink.sh). Takes
+# about five minutes; each benchmark is ended at a time limit well beyond its usual time, so the
+# script always comes to its table.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,17 +23,28 @@ cmake --build build -j "$(nproc)" --target vantry_bench >/dev/null || {
 out=$(mktemp -d "${TMPDIR:-/tmp}/vantry-bench.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 status=0
+# run NAME SECONDS COMMAND...: runs one benchmark, its rows to the table, its errors below it.
 run() {
-  local name=$1
-  shift
+  local name=$1 limit=$2 result
+  shift 2
   echo "bench: ${name}..." >&2
-  "$@" >>"$out/rows" 2>>"$out/log" || { echo "bench: ${name} failed (see below)" >&2; status=1; }
+  timeout --kill-after=10 "$limit" "$@" >>"$out/rows" 2>>"$out/log"
+  result=$?
+  ((result == 0)) && return
+  status=1
+  if ((result == 124 || result == 137)); then
+    echo "bench: ${name} ran out of its $limit s (see below)" | tee -a "$out/log" >&2
+  else
+    echo "bench: ${name} failed (see below)" >&2
+  fi
 }
-run "start-up and memory (figures 1-2), games, idle and sound pacing (3-5)" \
-  scripts/xvfb-session.sh --timeout 900 -- \
-  bash -c 'build/bench/vantry_startbench && build/bench/vantry_gamebench'
-run "LoadWave against cat (6)" build/bench/vantry_loadbench
-run "per-call times (7)" env QT_QPA_PLATFORM=offscreen build/bench/vantry_callbench
+run "start-up and memory (figures 1-2), games, idle and sound pacing (3-5)" 900 \
+  scripts/xvfb-session.sh --timeout 880 -- \
+  bash -c 'status=0; build/bench/vantry_startbench || status=1
+           build/bench/vantry_gamebench || status=1
+           exit $status'
+run "LoadWave against cat (6)" 300 build/bench/vantry_loadbench
+run "per-call times (7)" 300 env QT_QPA_PLATFORM=offscreen build/bench/vantry_callbench
 
 # One table, in the order of the figures, then the notes.
 {

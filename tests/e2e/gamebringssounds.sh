@@ -6,22 +6,16 @@
 # usage: gamebringssounds.sh NINJA BUILD_DIR "SOUND_COMMAND"
 # SOUND_COMMAND is the command line that makes the sounds, as the build graph holds it.
 set -uo pipefail
-
-if (($# != 3)); then
-  echo "usage: $0 NINJA BUILD_DIR SOUND_COMMAND" >&2
-  exit 2
-fi
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+expect_arguments "NINJA BUILD_DIR SOUND_COMMAND" "$@"
 ninja=$1
 build=$2
 sound_command=$3
 
-commands=$("$ninja" -C "$build" -t commands vantry) || {
-  echo "gamebringssounds: FAIL: ninja cannot list the commands of the target vantry" >&2
-  exit 1
-}
-if ! grep -Fq -- "$sound_command" <<<"$commands"; then
-  echo "gamebringssounds: FAIL: building the target vantry does not make the sounds" >&2
-  echo "gamebringssounds: no command of the target runs: $sound_command" >&2
-  exit 1
-fi
-echo "gamebringssounds: building the target vantry makes the sounds"
+commands=$("$ninja" -C "$build" -t commands vantry) ||
+  fail "ninja cannot list the commands of the target vantry"
+grep -Fq -- "$sound_command" <<<"$commands" ||
+  fail "building the target vantry does not make the sounds; no command of the target runs:" \
+    "$sound_command"
+say "building the target vantry makes the sounds"

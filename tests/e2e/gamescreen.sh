@@ -1,28 +1,32 @@
-# The game's window on an X display as the end-to-end scripts see it, sourced by them: finding
-# the window, screenshots and pixels of its client area, clicks on its cells and buttons, the
-# balls in the tray, and the message boxes the program shows. Needs $pid (the program) and sets
-# $window, $origin_x and $origin_y; `fail` is the sourcing script's own.
+# shellcheck shell=bash disable=SC2154 # $pid is the sourcing script's
+# The game's window on an X display as the end-to-end scripts see it, sourced by them after
+# common.sh and make_scratch: finding the window, screenshots and pixels of its client area, clicks
+# on its cells and buttons, the balls in the tray, the end of a game, and the message boxes the
+# program shows. Needs $pid (the program) and sets $window, $origin_x and $origin_y.
+
+# Waits until the main window is mapped, and sets $window.
+await_game_window() {
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantry 95$' 2>/dev/null | head -n1)
+  [[ -n $window ]] || fail "no window titled \"Vantry 95\" within 30 s"
+}
 
 # Waits for the main window and the first paint of its board.
 find_game_window() {
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantry 95$' 2>/dev/null | head -n1)
-  [[ -n $window ]] || fail "no window titled \"Vantry 95\" within 30 s"
+  await_game_window
   local info
   info=$(xwininfo -id "$window")
   origin_x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
   origin_y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
   # The window paints shortly after it is mapped: wait for the first cell's green.
-  for _ in $(seq 50); do
-    take_shot && [[ $(pixel 13 53) == 00FF00 ]] && return 0
-    sleep 0.1
-  done
-  fail "the board was not painted"
+  wait_until 30 "the board was not painted" shows_colour 13 53 00FF00
 }
 
 shot=${scratch:?}/screen.png
 take_shot() { import -window root "$shot" 2>/dev/null; }
 # Colour of one pixel of the window's client area in the last screenshot, as RRGGBB.
 pixel() { convert "$shot" -format "%[hex:p{$((origin_x + $1)),$((origin_y + $2))}]" info:; }
+# shows_colour X Y RRGGBB: a new screenshot shows that colour at that client-area pixel.
+shows_colour() { take_shot && [[ $(pixel "$1" "$2") == "$3" ]]; }
 # Positions are client-area pixels at 96 DPI (twips / 15). Board cells are 40 pixels apart, the
 # upper block of four rows from y = 48, the lower one from y = 288.
 cell_x() { echo $((8 + 40 * $1 + 20)); }
@@ -31,20 +35,24 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # The play button: 7560,6000 twips, 1935 x 615.
 click_play() { click 568 420; }
 
-# Picks cells given as "COLUMN ROW" and checks that each turned yellow.
+# all_picked "COLUMN ROW"...: a new screenshot shows each of the cells yellow, as a pick paints it.
+all_picked() {
+  local cell column row
+  take_shot || return 1
+  for cell in "$@"; do
+    read -r column row <<<"$cell"
+    [[ $(pixel $(($(cell_x "$column") - 15)) $(($(cell_y "$row") - 15))) == FFFF00 ]] || return 1
+  done
+}
+
+# Picks cells given as "COLUMN ROW" and waits until each has turned yellow.
 pick_cells() {
-  local cell column row colour
+  local cell column row
   for cell in "$@"; do
     read -r column row <<<"$cell"
     click "$(cell_x "$column")" "$(cell_y "$row")"
   done
-  sleep 0.3
-  take_shot
-  for cell in "$@"; do
-    read -r column row <<<"$cell"
-    colour=$(pixel $(($(cell_x "$column") - 15)) $(($(cell_y "$row") - 15)))
-    [[ $colour == FFFF00 ]] || fail "the cell in column $column, row $row is #$colour after its click, not picked"
-  done
+  wait_until 10 "the cells $* did not all turn yellow (picked) after their clicks" all_picked "$@"
 }
 
 # The titles of the program's shown windows besides the main one: message boxes, such as the
@@ -64,12 +72,42 @@ ball_pixels=()
 for k in $(seq 20); do
   ball_pixels+=("$(((k % 2 == 1) ? 426 : 462)) $((408 - 40 * ((k - 1) / 2) + 16))")
 done
-# How many of the twenty slots show their ball in the last screenshot.
+# How many of the twenty slots show their ball now. The screenshot holds the tray alone, from
+# (420, 60), and is read in the same process that takes it: quick enough to count the balls as
+# they come on a busy machine, where a whole screen and a second process took a second a look.
 balls_in_tray() {
   local point x y format=
   for point in "${ball_pixels[@]}"; do
     read -r x y <<<"$point"
-    format+="%[hex:p{$((origin_x + x)),$((origin_y + y))}] "
+    format+="%[hex:p{$((x - 420)),$((y - 60))}] "
   done
-  convert "$shot" -format "$format" info: | tr -s ' ' '\n' | grep -c '^FFFFFF$'
+  import -window root -crop "80x370+$((origin_x + 420))+$((origin_y + 60))" +repage -depth 8 \
+    -format "$format" info: 2>/dev/null | tr -s ' ' '\n' | grep -c '^FFFFFF$'
+}
+all_balls_dropped() { (($(balls_in_tray) == 20)); }
+
+# A game runs from the press of the play button until its win is told and its sound played: all
+# that time every button is disabled, its caption greyed (nothing darker than 75 % grey). The face
+# of "Exit Game" (8520,120 twips, 975 x 375) inside its bevel is light but for its caption, which
+# is black only while the button is enabled.
+exit_enabled() {
+  [[ $(import -window root -crop "57x17+$((origin_x + 572))+$((origin_y + 12))" +repage \
+    -format '%[fx:minima.intensity < 0.4 ? 1 : 0]' info: 2>/dev/null) == 1 ]]
+}
+
+# without_box WHAT CHECK...: fails at once when the program shows a message box (during WHAT, in
+# the message), else runs CHECK. A sound that was missing or could not be played brings up a box,
+# and the modal box holds the game.
+without_box() {
+  local what=$1 boxes
+  shift
+  boxes=$(boxes_shown)
+  [[ -z $boxes ]] || fail "a message box came up during $what: $boxes"
+  "$@"
+}
+
+# wait_for_game_end SECONDS WHAT: once a game's balls have dropped, waits until the game (WHAT in
+# messages) has ended, "Exit Game" enabled again, without a message box meanwhile.
+wait_for_game_end() {
+  wait_until "$1" "$2 did not end" without_box "$2" exit_enabled
 }

@@ -13,36 +13,27 @@
 # a check fails, the recordings, the graph's dumps, the daemons' logs and a screenshot are kept in
 # KEEP_DIR.
 set -uo pipefail
-
-if (($# != 3)); then
-  echo "usage: $0 VANTRY_BINARY SOUNDS_DIR KEEP_DIR" >&2
-  exit 2
-fi
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+expect_display
+expect_tools pipewire wireplumber pipewire-pulse dbus-daemon pw-cli pw-dump pactl parecord python3 \
+  xdotool
+open_run "VANTRY_BINARY SOUNDS_DIR KEEP_DIR" "$@"
 vantry=$1
 sounds=$2
 keep=$3
-[[ -n ${DISPLAY:-} ]] || { echo "pipewire: no DISPLAY; run it through scripts/xvfb-session.sh" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 graph_script=$here/../../scripts/pipewire-null-sink.sh
 playgame=$here/../install/playgame.sh
 check=$here/pipewirecheck.py
-for tool in pipewire wireplumber pipewire-pulse dbus-daemon pw-cli pw-dump pactl parecord python3 \
-  xdotool; do
-  command -v "$tool" >/dev/null || { echo "pipewire: $tool is missing (run scripts/setup.sh)" >&2; exit 70; }
-done
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantry-pipewire.XXXXXX")
 graph=$scratch/graph
 recorder_pid=
 dump_pid=
-failed=
 
-# shellcheck source=../../scripts/stopprocess.sh
-source "$(dirname "$0")/../../scripts/stopprocess.sh"
 # stop PID: ends one process of ours with SIGINT, on which the recorder and pw-dump write out what
 # they hold, and kills it after five seconds.
 stop() { stop_process INT 5 "$1"; }
-cleanup() {
+at_exit() {
   stop "$recorder_pid"
   stop "$dump_pid"
   "$graph_script" stop "$graph"
@@ -52,21 +43,6 @@ cleanup() {
       2>/dev/null
     echo "pipewire: the recordings, dumps, logs and screenshot are kept in $keep" >&2
   fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-# Ended from outside, such as by xvfb-session.sh at its time limit: keep what there is too.
-ended() {
-  failed=yes
-  echo "pipewire: FAIL: ended by a signal before the checks were done" >&2
-  exit "$1"
-}
-trap 'ended 130' INT
-trap 'ended 143' TERM HUP
-fail() {
-  failed=yes
-  echo "pipewire: FAIL: $*" >&2
-  exit 1
 }
 
 # --- the graph ----------------------------------------------------------------------------------
@@ -80,7 +56,13 @@ while IFS= read -r line; do
   # shellcheck disable=SC2163 # each line is NAME=VALUE
   export "$line"
 done <<<"$environment"
-echo "pipewire: pipewire, WirePlumber and pipewire-pulse up in $((SECONDS - started)) s, null sink vantry_null the default"
+say "pipewire, WirePlumber and pipewire-pulse up in $((SECONDS - started)) s, null sink vantry_null the default"
+
+# recording FILE ROUTE: parecord runs and has written a fifth of a second to FILE.
+recording() {
+  kill -0 "$recorder_pid" 2>/dev/null || fail "parecord ended: $(tail -n 3 "$scratch/$2-parecord.log")"
+  (($(stat -c %s "$1" 2>/dev/null || echo 0) > 44 + 19200))
+}
 
 # --- one game on each route ---------------------------------------------------------------------
 # play ROUTE: one game with SDL's audio driver ROUTE, recorded at the sink and watched in the graph.
@@ -96,19 +78,14 @@ play() {
     --latency-msec=50 "$recording" 2>"$scratch/$route-parecord.log" &
   recorder_pid=$!
   # Recording once a fifth of a second has come in after the file's header.
-  local deadline=$((SECONDS + 20))
-  until (($(stat -c %s "$recording" 2>/dev/null || echo 0) > 44 + 19200)); do
-    kill -0 "$recorder_pid" 2>/dev/null ||
-      fail "parecord ended: $(tail -n 3 "$scratch/$route-parecord.log")"
-    ((SECONDS < deadline)) || fail "parecord received nothing from the sink's monitor in 20 s"
-    sleep 0.1
-  done
+  wait_until 20 "parecord received nothing from the sink's monitor" recording "$recording" "$route"
 
-  # Four seconds after the last ball, for the win's sound (1.3 s at most) to be heard whole and
-  # the device to close by itself after its second of silence, before the program is ended.
-  echo "pipewire: a game with SDL_AUDIODRIVER=$route"
-  "$playgame" --sound-driver "$route" --linger 4 "$vantry" "$scratch/$route-failure.png" ||
-    fail "the game with SDL_AUDIODRIVER=$route (see above)"
+  # The game's stream leaves the graph when its device closes by itself after a second of silence,
+  # which it does only once every sound, the win's too, has been played to its end: the window is
+  # closed after that.
+  say "a game with SDL_AUDIODRIVER=$route"
+  "$playgame" --sound-driver "$route" --after-game "$(printf '%q ' "$here/streamsgone.sh" 30)" \
+    "$vantry" "$scratch/$route-failure.png" || fail "the game with SDL_AUDIODRIVER=$route (see above)"
   stop "$recorder_pid"
   recorder_pid=
   stop "$dump_pid"
@@ -122,4 +99,4 @@ play() {
 
 play pulseaudio
 play pipewire
-echo "pipewire: both routes played every sound, named as a mixer should list them, in $((SECONDS - started)) s"
+say "both routes played every sound, named as a mixer should list them, in $((SECONDS - started)) s"

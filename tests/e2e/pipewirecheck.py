@@ -162,14 +162,18 @@ def check_sounds(recording, sounds_dir):
 
 
 def dump_objects(path):
-    """Every object that `pw-dump --monitor` showed, by id, with all the properties it had."""
+    """Every object that `pw-dump --monitor` showed, in the order they came, each with all the
+    properties it had, and a node with the client that owned it. The graph gives the id of a
+    removed object to the next one (a client that connects after the game, say): that is another
+    object."""
     try:
         with open(path, encoding="utf-8") as dump:
             text = dump.read()
     except OSError as error:
         fail(f"{path} cannot be read: {error}")
     decoder = json.JSONDecoder()
-    objects = {}
+    objects = []
+    live = {}
     position = 0
     while True:
         while position < len(text) and text[position].isspace():
@@ -181,27 +185,37 @@ def dump_objects(path):
         except json.JSONDecodeError as error:
             fail(f"{path} is no series of JSON arrays: {error}")
         for change in changes:
+            if "info" in change and change["info"] is None:
+                live.pop(change["id"], None)
+                continue
             props = (change.get("info") or {}).get("props")
-            if props:
-                entry = objects.setdefault(change["id"], {"type": change.get("type", ""),
-                                                          "props": {}})
-                entry["props"].update(props)
+            if not props:
+                continue
+            entry = live.get(change["id"])
+            if entry is None:
+                entry = {"id": change["id"], "type": change.get("type", ""), "props": {}}
+                live[change["id"]] = entry
+                objects.append(entry)
+            entry["props"].update(props)
+            if "owner" not in entry and "client.id" in entry["props"]:
+                entry["owner"] = live.get(entry["props"]["client.id"])
     return objects
 
 
 def check_mixer(dump, program, route):
     objects = dump_objects(dump)
-    clients = {id_ for id_, entry in objects.items()
+    clients = [entry for entry in objects
                if entry["type"].endswith(":Client")
-               and entry["props"].get("application.process.binary") == program}
+               and entry["props"].get("application.process.binary") == program]
     if not clients:
         fail(f"no client of the process {program} showed in the graph")
-    streams = [(id_, entry["props"]) for id_, entry in objects.items()
+    streams = [(entry["id"], entry["props"]) for entry in objects
                if entry["type"].endswith(":Node")
                and entry["props"].get("media.class") == "Stream/Output/Audio"
-               and entry["props"].get("client.id") in clients]
+               and any(entry.get("owner") is client for client in clients)]
     if not streams:
-        fail(f"{program} played no stream in the graph (its clients: {sorted(clients)})")
+        fail(f"{program} played no stream in the graph "
+             f"(its clients: {sorted(client['id'] for client in clients)})")
     for id_, props in streams:
         came_by = "pulseaudio" if props.get("client.api") == "pipewire-pulse" else "pipewire"
         if came_by != route:

@@ -9,51 +9,26 @@
 # usage: startup.sh VANTRY_BINARY SCREENSHOT_PNG
 # The screenshot that was checked is kept at SCREENSHOT_PNG, also when a check fails.
 set -uo pipefail
-
-if (($# != 2)); then
-  echo "usage: $0 VANTRY_BINARY SCREENSHOT_PNG" >&2
-  exit 2
-fi
-vantry=$1
-shot=$2
-[[ -n ${DISPLAY:-} ]] || { echo "e2e: no DISPLAY; run it through scripts/xvfb-session.sh" >&2; exit 2; }
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+open_game_run "VANTRY_BINARY SCREENSHOT_PNG" "$@"
+# The screenshots are taken to the one that is kept.
+shot=$failure_shot
 
 export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=dummy
 
-pid=
-fail() {
-  echo "e2e: FAIL: $*" >&2
-  import -window root "$shot" 2>/dev/null && echo "e2e: the screen is kept in $shot" >&2
-  exit 1
-}
-end_program() {
-  if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  fi
-}
-trap end_program EXIT
-# shellcheck source=closegame.sh
-source "$(dirname "$0")/closegame.sh"
-
 # --- the window opens, maximized -----------------------------------------------------------------
 "$vantry" &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantry 95$' 2>/dev/null | head -n1)
-[[ -n $window ]] || fail "no window titled \"Vantry 95\" within 30 s"
-echo "e2e: window $window"
+await_game_window
+say "window $window"
 
-maximized=
-for _ in $(seq 50); do
+maximized() {
   state=$(xprop -id "$window" _NET_WM_STATE 2>/dev/null)
-  if [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]; then
-    maximized=yes
-    break
-  fi
-  sleep 0.1
-done
-[[ -n $maximized ]] || fail "the window is not maximized: ${state:-no _NET_WM_STATE}"
+  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+wait_for 10 maximized || fail "the window is not maximized: ${state:-no _NET_WM_STATE}"
 
 # Restored, the window cannot be dragged smaller than its design area: the window manager is told.
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
@@ -68,13 +43,11 @@ origin_x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
 origin_y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
 width=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
 height=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
-echo "e2e: client area ${width}x${height} at ${origin_x},${origin_y}; work area ${area_w}x${area_h}"
+say "client area ${width}x${height} at ${origin_x},${origin_y}; work area ${area_w}x${area_h}"
 ((width + frame_l + frame_r == area_w && height + frame_t + frame_b == area_h)) ||
   fail "window ${width}x${height} with frame ${frame_l},${frame_r},${frame_t},${frame_b} does not fill the work area ${area_w}x${area_h}"
 
 # --- the screenshot -------------------------------------------------------------------------------
-# Colour of one pixel of the window's client area, as RRGGBB.
-pixel() { convert "$shot" -format "%[hex:p{$((origin_x + $1)),$((origin_y + $2))}]" info:; }
 # How many pixels of exactly colour $5 (RRGGBB) lie in the client-area rectangle $1,$2 $3x$4.
 count() {
   convert "$shot" -crop "$3x$4+$((origin_x + $1))+$((origin_y + $2))" +repage \
@@ -82,16 +55,8 @@ count() {
 }
 
 # The window paints shortly after it is mapped: wait for the navy far corner and the first cell.
-painted=
-for _ in $(seq 50); do
-  import -window root "$shot" 2>/dev/null &&
-    [[ $(pixel $((width - 5)) $((height - 5))) == 000080 && $(pixel 13 53) == 00FF00 ]] && {
-    painted=yes
-    break
-  }
-  sleep 0.1
-done
-[[ -n $painted ]] || fail "the window was not painted navy with green cells"
+painted() { shows_colour $((width - 5)) $((height - 5)) 000080 && [[ $(pixel 13 53) == 00FF00 ]]; }
+wait_until 15 "the window was not painted navy with green cells" painted
 
 # Positions are client-area pixels at 96 DPI (twips / 15).
 while read -r what x y expected; do
@@ -119,8 +84,8 @@ yellow-money-100.00       568 48 65 17    FFFF00
 green-Total-Money-caption 496 48 73 17    00FF00
 cyan-Winnings-caption     496 96 73 17    00FFFF
 EOF
-echo "e2e: maximized, painted as laid out; screenshot in $shot"
+say "maximized, painted as laid out; screenshot in $shot"
 
 # --- closing the window ends the program ----------------------------------------------------------
 close_game
-echo "e2e: closing the window ended the program with status 0"
+say "closing the window ended the program with status 0"

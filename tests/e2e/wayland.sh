@@ -8,38 +8,18 @@
 # usage: wayland.sh VANTRY_BINARY SCREENSHOT_PNG
 # The screenshot that was checked is kept at SCREENSHOT_PNG, also when a check fails.
 set -uo pipefail
-
-if (($# != 2)); then
-  echo "usage: $0 VANTRY_BINARY SCREENSHOT_PNG" >&2
-  exit 2
-fi
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+expect_tools weston weston-screenshooter convert
+open_run "VANTRY_BINARY SCREENSHOT_PNG" "$@"
 vantry=$1
 shot=$2
 app_id=io.github.vantry.Vantry
-for tool in weston weston-screenshooter convert; do
-  command -v "$tool" >/dev/null || { echo "wayland: $tool is missing (run scripts/setup.sh)" >&2; exit 70; }
-done
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantry-wayland.XXXXXX")
 weston_pid=
-pid=
-# shellcheck source=../../scripts/stopprocess.sh
-source "$(dirname "$0")/../../scripts/stopprocess.sh"
-# stop PID: ends one process, giving it two seconds before it is killed.
-stop() { stop_process TERM 2 "$1"; }
-cleanup() {
-  stop "$pid"
-  stop "$weston_pid"
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
-fail() {
-  echo "wayland: FAIL: $*" >&2
+at_exit() { stop_process TERM 2 "$weston_pid"; }
+on_failure() {
   echo "wayland: the compositor's log:" >&2
   tail -n 20 "$scratch/weston.log" >&2
-  exit 1
 }
 
 # A runtime directory and a socket of its own, so that runs in parallel and a desktop's own
@@ -53,12 +33,10 @@ height=768
 weston --backend=headless-backend.so --use-pixman --socket="$socket" --width=$width \
   --height=$height --idle-time=0 --debug --log="$scratch/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-  [[ -S $XDG_RUNTIME_DIR/$socket ]] && break
-  kill -0 "$weston_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[[ -S $XDG_RUNTIME_DIR/$socket ]] || fail "weston did not open its socket within 10 s"
+socket_open() {
+  [[ -S $XDG_RUNTIME_DIR/$socket ]] || { kill -0 "$weston_pid" 2>/dev/null || fail "weston ended"; false; }
+}
+wait_until 30 "weston opened no socket" socket_open
 export WAYLAND_DISPLAY=$socket
 
 # --- the program on the compositor --------------------------------------------------------------
@@ -68,26 +46,26 @@ pid=$!
 
 # The first frame can take a while on a busy machine: shoot until the board shows, for 30 s.
 cells=0
-for _ in $(seq 30); do
+# board_shown: a new screenshot, kept in $shot, shows the 80 green cells; their count in $cells.
+board_shown() {
   kill -0 "$pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$scratch/client.log")"
   rm -f "$scratch"/shots/*.png
   (cd "$scratch/shots" && weston-screenshooter >/dev/null 2>&1)
-  taken=("$scratch"/shots/*.png)
-  if [[ -f ${taken[0]} ]]; then
-    cp "${taken[0]}" "$shot"
-    # Green areas of a cell's size: each cell's face, inside its bevel, around its number.
-    cells=$(convert "$shot" -fill black +opaque '#00FF00' -define connected-components:verbose=true \
-      -connected-components 4 null: 2>/dev/null |
-      awk '$5 == "srgb(0,255,0)" { split($2, size, "x"); w = size[1] + 0; h = size[2] + 0;
-             if (w >= 30 && w <= 45 && h >= 30 && h <= 45) n++ }
-           END { print n + 0 }')
-    ((cells == 80)) && break
-  fi
-  sleep 0.5
-done
+  local taken=("$scratch"/shots/*.png)
+  [[ -f ${taken[0]} ]] || return 1
+  cp "${taken[0]}" "$shot"
+  # Green areas of a cell's size: each cell's face, inside its bevel, around its number.
+  cells=$(convert "$shot" -fill black +opaque '#00FF00' -define connected-components:verbose=true \
+    -connected-components 4 null: 2>/dev/null |
+    awk '$5 == "srgb(0,255,0)" { split($2, size, "x"); w = size[1] + 0; h = size[2] + 0;
+           if (w >= 30 && w <= 45 && h >= 30 && h <= 45) n++ }
+         END { print n + 0 }')
+  ((cells == 80))
+}
+wait_for 30 board_shown
 [[ -f $shot ]] || fail "weston-screenshooter took no screenshot"
 ((cells == 80)) || fail "the screenshot shows $cells green cells, not 80; it is kept in $shot"
-echo "wayland: 80 green cells on the screen; screenshot in $shot"
+say "80 green cells on the screen; screenshot in $shot"
 
 # Maximized, the window's navy background reaches the screen's right and bottom edges, up to
 # the thin frame of the decorations that Qt draws itself (weston leaves them to the client).
@@ -97,11 +75,11 @@ for point in "$((width - 8)) $((height - 8))" "$((width - 8)) $((height / 2))" "
   colour=$(pixel "$x" "$y")
   [[ $colour == 000080 ]] || fail "the screen at $x,$y is #$colour, not the window's navy: not maximized"
 done
-echo "wayland: the window fills the screen to its far corner"
+say "the window fills the screen to its far corner"
 
 # --- what the window told the compositor ----------------------------------------------------------
 grep -q "set_app_id(\"$app_id\")" "$scratch/client.log" ||
   fail "the window announced no app id \"$app_id\": $(grep -o 'set_app_id([^)]*)' "$scratch/client.log" | head -n1)"
 grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$scratch/client.log" ||
   fail "the window did not ask to be maximized"
-echo "wayland: app id \"$app_id\" announced, maximized on request"
+say "app id \"$app_id\" announced, maximized on request"

@@ -6,27 +6,18 @@
 #
 # usage: anyfolder.sh BUILD_DIR FAILURE_SCREENSHOT
 set -uo pipefail
-
-if (($# != 2)); then
-  echo "usage: $0 BUILD_DIR FAILURE_SCREENSHOT" >&2
-  exit 2
-fi
+# shellcheck source=../e2e/common.sh
+source "$(dirname "$0")/../e2e/common.sh"
+open_run "BUILD_DIR FAILURE_SCREENSHOT" "$@"
 build=$1
 failure_shot=$2
-here=$(cd "$(dirname "$0")" && pwd)
-session=$here/../../scripts/xvfb-session.sh
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantry-anyfolder.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
 
 prefix=$scratch/$'jeux d\xe9j\xe0 \xff'
-if ! cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1; then
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
   cat "$scratch/install.log" >&2
-  echo "anyfolder: FAIL: cmake --install into a folder named in Latin-1 failed" >&2
-  exit 1
-fi
-[[ -x $prefix/bin/vantry ]] || { echo "anyfolder: FAIL: no bin/vantry installed" >&2; exit 1; }
-echo "anyfolder: installed into a folder named $(printf '%q' "$(basename "$prefix")")"
+  fail "cmake --install into a folder named in Latin-1 failed"
+}
+[[ -x $prefix/bin/vantry ]] || fail "no bin/vantry installed"
+say "installed into a folder named $(printf '%q' "$(basename "$prefix")")"
 
-XDG_CONFIG_HOME=$scratch/$'r\xe9glages' \
-  "$session" --timeout 60 -- "$here/playgame.sh" "$prefix/bin/vantry" "$failure_shot"
+play_on_own_display --config "$scratch"/$'r\xe9glages' "$prefix/bin/vantry"

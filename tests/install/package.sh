@@ -8,22 +8,11 @@
 #
 # usage: package.sh BUILD_DIR FAILURE_SCREENSHOT
 set -uo pipefail
-
-if (($# != 2)); then
-  echo "usage: $0 BUILD_DIR FAILURE_SCREENSHOT" >&2
-  exit 2
-fi
+# shellcheck source=../e2e/common.sh
+source "$(dirname "$0")/../e2e/common.sh"
+open_run "BUILD_DIR FAILURE_SCREENSHOT" "$@"
 build=$1
 failure_shot=$2
-here=$(cd "$(dirname "$0")" && pwd)
-session=$here/../../scripts/xvfb-session.sh
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantry-package.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-fail() {
-  echo "package: FAIL: $*" >&2
-  exit 1
-}
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 || {
   cat "$scratch/cpack.log" >&2
@@ -32,7 +21,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cp
 debs=("$scratch"/out/vantry_*.deb)
 [[ -f ${debs[0]} ]] || fail "cpack made no vantry_*.deb"
 deb=${debs[0]}
-echo "package: built $(basename "$deb")"
+say "built $(basename "$deb")"
 
 # --- lintian --------------------------------------------------------------------------------------
 # Every tag fails, the info and pedantic ones too (such as a .comment section left in the program
@@ -42,7 +31,7 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >
 lintian_status=$?
 grep -v '^running with root privileges' "$scratch/lintian.log" | sed 's/^/package: lintian: /'
 ((lintian_status == 0)) || fail "lintian reports the tags above (exit status $lintian_status)"
-echo "package: lintian --pedantic reports nothing"
+say "lintian --pedantic reports nothing"
 
 # --- the program ----------------------------------------------------------------------------------
 dpkg-deb -x "$deb" "$scratch/root" || fail "dpkg-deb cannot unpack $(basename "$deb")"
@@ -58,7 +47,7 @@ grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$program")" ||
 
 # The package names in Depends, without their versions.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g')
-echo "package: Depends: $(dpkg-deb -f "$deb" Depends)"
+say "Depends: $(dpkg-deb -f "$deb" Depends)"
 depends_on() { grep -qx -- "$1" <<<"$depends"; }
 
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
@@ -77,4 +66,4 @@ recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/(.*)//; s/[[:s
 grep -qx qt6-wayland <<<"$recommends" || fail "Recommends does not name qt6-wayland"
 
 # --- the unpacked program plays -------------------------------------------------------------------
-"$session" --timeout 60 -- "$here/playgame.sh" "$program" "$failure_shot"
+play_on_own_display "$program"
