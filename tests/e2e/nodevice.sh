@@ -3,8 +3,8 @@
 # PulseAudio server that does not exist. The first game tells "Unable to Open Wave Device" once,
 # in one box; after OK its balls go on silently, and the second game tries the device again
 # quietly and shows no box. Without sound each ball still takes its sound's time: the second
-# game's balls come one every 0.2 s (the ball sound), within 20 %. Then the close box ends the
-# program cleanly. Run it through scripts/xvfb-session.sh.
+# game's balls come no faster than one every 0.2 s (the ball sound, less 20 % for the screen's
+# timing), and well short of twice that. Then the close box ends the program cleanly. Run it through scripts/xvfb-session.sh.
 #
 # usage: nodevice.sh VANTRY_BINARY FAILURE_SCREENSHOT
 set -uo pipefail
@@ -59,8 +59,12 @@ wait_for_game_end 20 "the second game"
 # Least squares: seconds per ball.
 pace=$(awk '{ n++; sx += $2; sy += $1; sxx += $2 * $2; sxy += $2 * $1 }
             END { printf "%.3f", (n * sxy - sx * sy) / (n * sxx - sx * sx) }' "$samples")
-awk -v p="$pace" 'BEGIN { exit !(p >= 0.8 * 0.2 && p <= 1.2 * 0.2) }' ||
-  fail "the second game's balls came every $pace s, not every 0.2 s (the ball sound) within 20 %"
+# The faults this catches are a ball that waits for nothing (a few milliseconds a ball) and one
+# that waits for something other than its sound (a header's length: seconds a ball). Each ball's
+# own painting comes on top of its sound's time, and on a machine busy with a build beside the
+# test that has been seen to add a quarter; the upper bound leaves room for it.
+awk -v p="$pace" 'BEGIN { exit !(p >= 0.8 * 0.2 && p < 2 * 0.2) }' ||
+  fail "the second game's balls came every $pace s, not every 0.2 s (the ball sound)"
 say "the second game showed no box; its balls came every $pace s for 0.2 s of sound"
 say "the program wrote $(wc -l <"$scratch/stderr") lines to the terminal in two games"
 close_game
