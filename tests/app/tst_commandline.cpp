@@ -314,6 +314,8 @@ void TstCommandLine::parse_data() {
     QTest::newRow("--zoom above the largest step")
         << QByteArrayList{"--zoom=301"} << Action::Refuse << false << 0
         << QByteArray("zoom '301' is not one of");
+    QTest::newRow("--zoom with a word") << QByteArrayList{"--zoom", "large"} << Action::Refuse
+                                        << false << 0 << QByteArray("zoom 'large' is not one of");
     QTest::newRow("--zoom with a sign") << QByteArrayList{"--zoom", "+150"} << Action::Refuse
                                         << false << 0 << QByteArray("zoom '+150' is not one of");
     QTest::newRow("--zoom with a unit") << QByteArrayList{"--zoom", "150%"} << Action::Refuse
