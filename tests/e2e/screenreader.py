@@ -186,6 +186,8 @@ def play(program, scratch):
         "SDL_AUDIODRIVER": "dummy",
         "XDG_DATA_HOME": os.path.join(scratch, "home"),
         "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"),
+        # The default settings, never the player's own.
+        "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
     })
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
     game = subprocess.Popen([program], env=env)

@@ -15,7 +15,6 @@ open_game_run "VANTRY_BINARY SCREENSHOT_PNG" "$@"
 # The screenshots are taken to the one that is kept.
 shot=$failure_shot
 
-export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=dummy
 
 # --- the window opens, maximized -----------------------------------------------------------------

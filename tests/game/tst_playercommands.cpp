@@ -6,11 +6,11 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "gamesoundstest.h"
 #include "gametable.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
-#include "soundfolder.h"
 
 using services::MessageIcon;
 using services::MessageRecorder;
@@ -66,25 +66,17 @@ std::vector<double> games(const QList<QList<int>>& draws) {
 
 }  // namespace
 
-class TstPlayerCommands : public QObject {
+class TstPlayerCommands : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void newGameIsTheStartUpGame_data();
     void newGameIsTheStartUpGame();
     void newGameAnsweredNoChangesNothing();
     void commandsWaitForTheGameToEnd();
     void soundSwitch();
     void soundSwitchIsKeptForTheNextRun();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstPlayerCommands::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstPlayerCommands::newGameIsTheStartUpGame_data() {
     QTest::addColumn<bool>("outOfMoney");
