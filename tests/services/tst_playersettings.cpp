@@ -13,23 +13,24 @@
 #include <unistd.h>
 
 #include <array>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
-#include <mutex>
-#include <thread>
 
 #include "controls/zoomsteps.h"
+#include "foldersnapshot.h"
+#include "hangwatchdog.h"
 #include "services/inifile.h"
 #include "services/playersettings.h"
 
 namespace fs = std::filesystem;
 using services::PlayerSettings;
+using testsupport::changedPaths;
+using testsupport::HangWatchdog;
+using testsupport::snapshot;
 
 namespace {
 
@@ -57,80 +58,6 @@ void writeBytes(const fs::path& file, const QByteArray& bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.constData(), bytes.size());
-}
-
-// Ends the test run, saying what it was doing, when a scope has not ended long after any write
-// would have: a call that blocks (in open() on a FIFO, on a lock) never returns by itself, and
-// this makes such a call a failure instead of a hang.
-class HangWatchdog {
-public:
-    explicit HangWatchdog(QString what) : what_(std::move(what)), thread_([this] { watch(); }) {}
-    ~HangWatchdog() {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_one();
-        thread_.join();
-    }
-    HangWatchdog(const HangWatchdog&) = delete;
-    HangWatchdog& operator=(const HangWatchdog&) = delete;
-
-private:
-    void watch() {
-        std::unique_lock lock(mutex_);
-        if (!ended_.wait_for(lock, std::chrono::seconds(30), [this] { return done_; })) {
-            qFatal("%s has not returned in 30 s: it blocks", qPrintable(what_));
-        }
-    }
-
-    QString what_;
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::thread thread_;
-};
-
-// Everything under `root` as lstat sees it, by path: the kind, mode, inode, size, device number,
-// modification time and a link's own text. A file replaced by a rename has a new inode.
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-    std::map<std::string, std::string> entries;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        struct stat status {};
-        if (::lstat(entry.path().c_str(), &status) != 0) {
-            continue;
-        }
-        std::string seen = std::to_string(status.st_mode) + " " + std::to_string(status.st_ino);
-        if (!S_ISDIR(status.st_mode)) {  // a folder's size and time change with its entries
-            seen += " " + std::to_string(status.st_size) + " " + std::to_string(status.st_rdev) +
-                    " " + std::to_string(status.st_mtim.tv_sec) + "." +
-                    std::to_string(status.st_mtim.tv_nsec);
-        }
-        if (S_ISLNK(status.st_mode)) {
-            seen += " -> " + fs::read_symlink(entry.path()).native();
-        }
-        entries[entry.path().lexically_relative(root).native()] = seen;
-    }
-    return entries;
-}
-
-// The paths whose entries differ between two snapshots, added and removed ones included.
-QStringList changedPaths(const std::map<std::string, std::string>& before,
-                         const std::map<std::string, std::string>& after) {
-    QStringList changed;
-    for (const auto& [path, seen] : before) {
-        const auto now = after.find(path);
-        if (now == after.end() || now->second != seen) {
-            changed << QString::fromStdString(path);
-        }
-    }
-    for (const auto& [path, seen] : after) {
-        if (before.count(path) == 0) {
-            changed << QString::fromStdString(path);
-        }
-    }
-    changed.sort();
-    return changed;
 }
 
 // The other copy of the game in twoProgramsWritingAtOnce: waits for a line on standard input,
