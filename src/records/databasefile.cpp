@@ -100,7 +100,7 @@ std::optional<std::string> makeFolder(const fs::path& folder) {
     struct stat status {};
     if (::stat(folder.c_str(), &status) == 0) {
         return S_ISDIR(status.st_mode) ? std::nullopt
-                                       : std::optional(withPath(folder, notAFile(status.st_mode)));
+                                       : std::optional(withPath(folder, "not a folder"));
     }
     if (errno != ENOENT) {
         return withPath(folder, errorText(errno));

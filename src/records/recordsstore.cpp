@@ -85,20 +85,20 @@ struct Identity {
     bool empty() const { return applicationId == 0 && version == 0 && objects == 0; }
 };
 
+// One statement, so that the three come from one moment: another copy of the game may be
+// making the schema meanwhile.
 std::optional<SqlFailure> identify(const QSqlDatabase& db, Identity& identity) {
-    QVariant application;
-    QVariant version;
-    QVariant objects;
-    if (auto failure = valueOf(db, QStringLiteral("PRAGMA application_id"), application)) {
-        return failure;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id), "
+                                   "(SELECT user_version FROM pragma_user_version), "
+                                   "(SELECT count(*) FROM sqlite_schema)"))) {
+        return sqlFailure(query.lastError());
     }
-    if (auto failure = valueOf(db, QStringLiteral("PRAGMA user_version"), version)) {
-        return failure;
+    if (!query.next()) {
+        return sqlFailure(query.lastError());
     }
-    if (auto failure = valueOf(db, QStringLiteral("SELECT count(*) FROM sqlite_schema"), objects)) {
-        return failure;
-    }
-    identity = {application.toLongLong(), version.toInt(), objects.toLongLong()};
+    identity = {query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toLongLong()};
     return std::nullopt;
 }
 
@@ -334,14 +334,6 @@ std::optional<SqlFailure> RecordsStore::openSqlite() {
                        std::to_string(identity.version) + "; this one reads up to " +
                        std::to_string(kSchemaVersion) + ")");
     }
-    QVariant journalMode;
-    if (auto failure = valueOf(db, QStringLiteral("PRAGMA journal_mode = WAL"), journalMode)) {
-        return failure;
-    }
-    if (journalMode.toString() != QStringLiteral("wal")) {
-        return SqlFailure{SqlFailure::Kind::Other, "cannot keep a write-ahead log (journal mode " +
-                                                       journalMode.toString().toStdString() + ")"};
-    }
     for (const QString& pragma :
          {QStringLiteral("PRAGMA synchronous = NORMAL"),
           QStringLiteral("PRAGMA journal_size_limit = %1").arg(kJournalSizeLimit)}) {
@@ -350,7 +342,6 @@ std::optional<SqlFailure> RecordsStore::openSqlite() {
             return sqlFailure(query.lastError());
         }
     }
-
     if (identity.version < kSchemaVersion) {
         const auto rolledBack = [&db](SqlFailure failure) {
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
@@ -383,6 +374,21 @@ std::optional<SqlFailure> RecordsStore::openSqlite() {
         return failure;
     }
     RecordTotals probe;
+    if (auto failure = statements.loadTotals(probe)) {
+        return failure;
+    }
+    // Only now, with the file known to be the game's and sound as far as it was read, is it
+    // changed to keep a write-ahead log: a file set aside keeps the bytes it had.
+    QVariant journalMode;
+    if (auto failure = valueOf(db, QStringLiteral("PRAGMA journal_mode = WAL"), journalMode)) {
+        return failure;
+    }
+    if (journalMode.toString() != QStringLiteral("wal")) {
+        return SqlFailure{SqlFailure::Kind::Other, "cannot keep a write-ahead log (journal mode " +
+                                                       journalMode.toString().toStdString() + ")"};
+    }
+    // A first read through the log maps its shared-memory index, where the connection holds its
+    // lock from now on: another program then sees that the file is in use.
     if (auto failure = statements.loadTotals(probe)) {
         return failure;
     }
@@ -422,7 +428,17 @@ std::vector<std::int64_t> RecordsStore::record(std::span<const GameRecord> games
     return ids;
 }
 
+std::optional<SqlFailure> RecordsStore::stillInPlace() const {
+    if (file_.identity() == openIdentity_) {
+        return std::nullopt;
+    }
+    return SqlFailure{SqlFailure::Kind::Other, "removed or replaced while the game ran"};
+}
+
 std::optional<SqlFailure> RecordsStore::writeKept(std::vector<std::int64_t>& ids) {
+    if (auto failure = stillInPlace()) {
+        return failure;
+    }
     Statements& s = *connection_->statements;
     if (auto failure = run(s.beginWrite)) {
         return failure;
@@ -492,6 +508,9 @@ Statistics RecordsStore::statistics() {
 }
 
 std::optional<SqlFailure> RecordsStore::readStatistics(Statistics& statistics) {
+    if (auto failure = stillInPlace()) {
+        return failure;
+    }
     Statements& s = *connection_->statements;
     // One read transaction: the figures are of one moment, whatever another copy writes.
     if (auto failure = run(s.beginRead)) {

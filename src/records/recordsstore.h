@@ -86,6 +86,9 @@ private:
     void open();
     // Opens the database that check() let through, making or updating its schema.
     std::optional<SqlFailure> openSqlite();
+    // The file at the database's name is still the one that was opened: a player may remove or
+    // replace it while the game runs, and SQLite, writing to its log, would not notice.
+    std::optional<SqlFailure> stillInPlace() const;
     // Writes the kept games in one transaction; their ids, or the failure.
     std::optional<SqlFailure> writeKept(std::vector<std::int64_t>& ids);
     // Reads the database's figures into `statistics`.
