@@ -45,6 +45,7 @@ run "start-up and memory (figures 1-2), games, idle and sound pacing (3-5)" 900 
            exit $status'
 run "LoadWave against cat (6)" 300 build/bench/vantry_loadbench
 run "per-call times (7)" 300 env QT_QPA_PLATFORM=offscreen build/bench/vantry_callbench
+run "records of a million games (8)" 300 build/bench/vantry_recordsbench
 
 # One table, in the order of the figures, then the notes.
 {
