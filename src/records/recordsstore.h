@@ -31,6 +31,9 @@ namespace records {
 // - Every lock is waited for at most kLockWaitMs (SQLite's busy timeout). A game that finds the
 //   database locked by another program even then is kept and written with the next game, in one
 //   transaction; after kMaxLockedTries games in a row that found it locked, the records are off.
+//   SQLite's wait polls the lock and is not fair: six programs recording game after game with
+//   no pause were seen to miss it up to ten games in a row. A player's games are seconds apart,
+//   so the limit is a lock held throughout many minutes of play.
 //   Opening tries kOpenTries times, since another copy may be making the database at that moment.
 // - Any other failure turns the records off for the rest of the run, with one line through
 //   `warn` that names the file and the reason; offReason() then says why, for the statistics
@@ -44,7 +47,7 @@ public:
     using Warn = std::function<void(const std::string& line)>;
 
     static constexpr int kLockWaitMs = 5;
-    static constexpr int kMaxLockedTries = 20;
+    static constexpr int kMaxLockedTries = 100;
     static constexpr int kOpenTries = 10;
 
     // The records of the user running the game, $XDG_STATE_HOME/vantry/records.sqlite (by

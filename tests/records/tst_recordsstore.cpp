@@ -426,8 +426,10 @@ void TstRecordsStore::lockHeldByAnotherConnection() {
     QVERIFY(!store.store.recording());
     QCOMPARE(store.warnings.size(), 1);
     QVERIFY2(store.warnings[0].contains(QRegularExpression(
-                 "^cannot keep records in '.*/records.sqlite': locked by another program for 20 "
-                 "games in a row \\(database is locked\\); records are off for this run$")),
+                 QString("^cannot keep records in '.*/records.sqlite': locked by another program "
+                         "for %1 games in a row \\(database is locked\\); records are off for "
+                         "this run$")
+                     .arg(RecordsStore::kMaxLockedTries))),
              qPrintable(store.warnings[0]));
     QCOMPARE(store.store.statistics().thisRun.games, qint64(played.size()));
     QCOMPARE(QString::fromStdString(store.store.statistics().offReason),
