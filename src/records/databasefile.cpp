@@ -15,11 +15,14 @@
 #include <set>
 #include <utility>
 
+#include "services/posixfile.h"
 #include "services/quotedpath.h"
 
 namespace records {
 
 namespace fs = std::filesystem;
+using services::Fd;
+using services::notAFile;
 
 namespace {
 
@@ -32,24 +35,6 @@ constexpr off_t kDatabaseLocksStart = 0x40000000;
 constexpr off_t kDatabaseLocksLength = 512;
 constexpr off_t kIndexLocksStart = 120;
 constexpr off_t kIndexLocksLength = 9;
-
-// An open file descriptor, closed with its owner.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 std::mutex openHereMutex;
 std::multiset<std::pair<dev_t, ino_t>> openHere;  // once for each store that has it open
@@ -69,25 +54,6 @@ std::string withPath(const fs::path& path, const std::string& reason) {
 
 std::string errorText(int error) {
     return std::strerror(error);
-}
-
-// What a path that is not a regular file is, in a player's words.
-std::string notAFile(mode_t mode) {
-    switch (mode & S_IFMT) {
-        case S_IFDIR:
-            return "a folder, not a file";
-        case S_IFIFO:
-            return "a FIFO, not a file";
-        case S_IFSOCK:
-            return "a socket, not a file";
-        case S_IFCHR:
-        case S_IFBLK:
-            return "a device, not a file";
-        case S_IFLNK:
-            return "a symbolic link, not a file";
-        default:
-            return "not a file";
-    }
 }
 
 PlaceCheck leaveAlone(std::string reason) {

@@ -9,24 +9,24 @@
 #include <signal.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "filebytes.h"
 #include "foldersnapshot.h"
 #include "hangwatchdog.h"
+#include "linedrecords.h"
 #include "rawsql.h"
 #include "records/recordsschema.h"
 #include "records/recordsstore.h"
 #include "recordscheck.h"
 #include "rulesplayer.h"
 #include "seededrandom.h"
+#include "specialfiles.h"
 
 namespace fs = std::filesystem;
 using records::GameRecord;
@@ -35,25 +35,8 @@ using testsupport::rawSql;
 
 namespace {
 
-// A store whose lines are kept in `warnings`.
-struct Store {
-    explicit Store(const fs::path& file)
-        : store(file,
-                [this](const std::string& line) { warnings << QString::fromStdString(line); }) {}
-    QStringList warnings;
-    RecordsStore store;
-};
-
-QByteArray fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return QByteArray::fromStdString(bytes);
-}
-
-void writeBytes(const fs::path& file, const QByteArray& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.constData(), bytes.size());
-}
+using Store = testsupport::LinedRecords;
+using testsupport::fileBytes;
 
 std::vector<GameRecord> playedGames(int count) {
     testsupport::SeededRandom random(static_cast<std::uint64_t>(count));
@@ -233,15 +216,15 @@ void TstBadDatabases::badPlaces_data() {
 void TstBadDatabases::makePlace(const QString& place, QString& skipReason) {
     const QByteArray text("These are not the records you are looking for.\n");
     if (place == "text") {
-        writeBytes(file_, text);
+        testsupport::writeFileBytes(file_, text);
     } else if (place == "random page") {
         QByteArray page(4096, '\0');
         for (char& byte : page) {
             byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
         }
-        writeBytes(file_, page);
+        testsupport::writeFileBytes(file_, page);
     } else if (place == "six bytes") {
-        writeBytes(file_, "SQLite");
+        testsupport::writeFileBytes(file_, "SQLite");
     } else if (place == "cut short" || place == "cut inside a page" || place == "damaged") {
         makeRecords(file_, 300);
         const auto size = fs::file_size(file_);
@@ -278,27 +261,15 @@ void TstBadDatabases::makePlace(const QString& place, QString& skipReason) {
         QCOMPARE(rawSql(file_, {"PRAGMA application_id = 305419896"}).error, QString());
     } else if (place == "folder") {
         fs::create_directory(file_);
-        writeBytes(file_ / "inside", text);
+        testsupport::writeFileBytes(file_ / "inside", text);
     } else if (place == "fifo") {
         QCOMPARE(::mkfifo(file_.c_str(), 0666), 0);
     } else if (place == "socket") {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        QVERIFY(file_.native().size() < sizeof address.sun_path);
-        std::strcpy(address.sun_path, file_.c_str());
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        QVERIFY(socket >= 0);
-        const int bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::close(socket);
-        QCOMPARE(bound, 0);
+        QCOMPARE(testsupport::makeSocket(file_), QString());
     } else if (place == "device") {
-        // The device /dev/zero is, made in the test's own folder.
-        if (::mknod(file_.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
-            skipReason =
-                QString("making a device node needs root (CAP_MKNOD): ") + std::strerror(errno);
-        }
+        skipReason = testsupport::makeZeroDevice(file_);
     } else if (place == "link to file") {
-        writeBytes(root_ / "notes.txt", text);
+        testsupport::writeFileBytes(root_ / "notes.txt", text);
         fs::create_symlink(root_ / "notes.txt", file_);
     } else if (place == "link to records") {
         makeRecords(root_ / "elsewhere.sqlite", 5);
@@ -315,7 +286,7 @@ void TstBadDatabases::makePlace(const QString& place, QString& skipReason) {
         fs::create_symlink(root_ / "notes.txt", file_.native() + "-journal");
     } else if (place == "file as folder") {
         fs::remove(folder_);
-        writeBytes(folder_, text);
+        testsupport::writeFileBytes(folder_, text);
     } else if (place == "folder 555") {
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
                                      fs::perms::group_read | fs::perms::group_exec |

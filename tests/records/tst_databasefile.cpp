@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "filebytes.h"
 #include "rawsql.h"
 #include "records/databasefile.h"
 #include "records/recordsstore.h"
@@ -28,17 +28,6 @@ constexpr char kHoldOption[] = "--hold-records";
 // 2024-01-02 03:04:05 UTC; the test runs with TZ=UTC.
 constexpr std::time_t kWhen = 1'704'164'645;
 const QString kStamped = "records.sqlite.bad-20240102-030405";
-
-QByteArray fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return QByteArray::fromStdString(bytes);
-}
-
-void writeBytes(const fs::path& file, const QByteArray& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.constData(), bytes.size());
-}
 
 // The first page of an SQLite database that says it has `pages` pages of 4096 bytes.
 QByteArray headerPage(std::uint32_t pages) {
@@ -131,12 +120,13 @@ void TstDatabaseFile::setAsideNames() {
     QFETCH(QStringList, taken);
     QFETCH(QStringList, journals);
     QFETCH(QString, aside);
-    writeBytes(file_, "the bad file");
+    testsupport::writeFileBytes(file_, "the bad file");
     for (const QString& name : taken) {
-        writeBytes(folder_ / name.toStdString(), "taken: " + name.toUtf8());
+        testsupport::writeFileBytes(folder_ / name.toStdString(), "taken: " + name.toUtf8());
     }
     for (const QString& suffix : journals) {
-        writeBytes(file_.native() + suffix.toStdString(), "journal" + suffix.toUtf8());
+        testsupport::writeFileBytes(file_.native() + suffix.toStdString(),
+                                    "journal" + suffix.toUtf8());
     }
     const DatabaseFile file(file_);
     const auto identity = file.identity();
@@ -146,32 +136,32 @@ void TstDatabaseFile::setAsideNames() {
     QCOMPARE(QString::fromStdString(result.failure), QString());
     QVERIFY(result.path);
     QCOMPARE(*result.path, folder_ / aside.toStdString());
-    QCOMPARE(fileBytes(*result.path), QByteArray("the bad file"));
+    QCOMPARE(testsupport::fileBytes(*result.path), QByteArray("the bad file"));
     QVERIFY(!fs::exists(fs::symlink_status(file_)));
     for (const QString& suffix : journals) {
-        QCOMPARE(fileBytes(result.path->native() + suffix.toStdString()),
+        QCOMPARE(testsupport::fileBytes(result.path->native() + suffix.toStdString()),
                  "journal" + suffix.toUtf8());
         QVERIFY(!fs::exists(file_.native() + suffix.toStdString()));
     }
     for (const QString& name : taken) {
-        QCOMPARE(fileBytes(folder_ / name.toStdString()), "taken: " + name.toUtf8());
+        QCOMPARE(testsupport::fileBytes(folder_ / name.toStdString()), "taken: " + name.toUtf8());
     }
 }
 
 // Another program may put a new file in the place between the look and the rename: that one stays.
 void TstDatabaseFile::setAsideOnlyTheFileLookedAt() {
-    writeBytes(file_, "the bad file");
+    testsupport::writeFileBytes(file_, "the bad file");
     const DatabaseFile file(file_);
     const auto looked = file.identity();
     QVERIFY(looked);
-    writeBytes(folder_ / "new", "a new database");
+    testsupport::writeFileBytes(folder_ / "new", "a new database");
     fs::rename(folder_ / "new", file_);
 
     const DatabaseFile::Aside result = file.setAside(*looked, kWhen);
     QVERIFY(!result.path);
     QCOMPARE(QString::fromStdString(result.failure),
              QString("another file took its place meanwhile"));
-    QCOMPARE(fileBytes(file_), QByteArray("a new database"));
+    QCOMPARE(testsupport::fileBytes(file_), QByteArray("a new database"));
     QVERIFY(!fs::exists(folder_ / kStamped.toStdString()));
 }
 
@@ -191,11 +181,12 @@ void TstDatabaseFile::journalsCompleteAShortFile_data() {
 void TstDatabaseFile::journalsCompleteAShortFile() {
     QFETCH(QString, journal);
     QFETCH(int, verdict);
-    writeBytes(file_, headerPage(3) + QByteArray(4096, '\0'));  // 2 of its 3 pages
+    testsupport::writeFileBytes(file_, headerPage(3) + QByteArray(4096, '\0'));  // 2 of its 3 pages
     if (journal == "-wal empty") {
-        writeBytes(file_.native() + "-wal", "");
+        testsupport::writeFileBytes(file_.native() + "-wal", "");
     } else if (!journal.isEmpty()) {
-        writeBytes(file_.native() + journal.toStdString(), QByteArray(4096 + 32, '\x01'));
+        testsupport::writeFileBytes(file_.native() + journal.toStdString(),
+                                    QByteArray(4096 + 32, '\x01'));
     }
     const PlaceCheck check = DatabaseFile(file_).check();
     QCOMPARE(int(check.verdict), verdict);

@@ -11,12 +11,14 @@
 #include <filesystem>
 
 #include "candidates.h"
+#include "linedrecords.h"
 #include "rawsql.h"
 #include "records/recordsschema.h"
 #include "records/recordsstore.h"
 #include "recordscheck.h"
 #include "rules/paytable.h"
 #include "rulesplayer.h"
+#include "scopedvariable.h"
 #include "scriptedrandom.h"
 #include "seededrandom.h"
 
@@ -29,14 +31,7 @@ using testsupport::rawSql;
 
 namespace {
 
-// A store whose lines are kept in `warnings`.
-struct Store {
-    explicit Store(const fs::path& file)
-        : store(file,
-                [this](const std::string& line) { warnings << QString::fromStdString(line); }) {}
-    QStringList warnings;
-    RecordsStore store;
-};
+using Store = testsupport::LinedRecords;
 
 records::UtcTime at(std::int64_t milliseconds) {
     return records::UtcTime(std::chrono::milliseconds(milliseconds));
@@ -458,23 +453,9 @@ void TstRecordsStore::userFile() {
     QFETCH(QByteArray, stateHome);
     QFETCH(QByteArray, home);
     QFETCH(QByteArray, file);
-    const QByteArray savedState = qgetenv("XDG_STATE_HOME");
-    const bool stateWasSet = qEnvironmentVariableIsSet("XDG_STATE_HOME");
-    const QByteArray savedHome = qgetenv("HOME");
-    const auto restore = qScopeGuard([&] {
-        if (stateWasSet) {
-            qputenv("XDG_STATE_HOME", savedState);
-        } else {
-            qunsetenv("XDG_STATE_HOME");
-        }
-        qputenv("HOME", savedHome);
-    });
-    if (stateHome == "<unset>") {
-        qunsetenv("XDG_STATE_HOME");
-    } else {
-        qputenv("XDG_STATE_HOME", stateHome);
-    }
-    qputenv("HOME", home);
+    const testsupport::ScopedVariable state(
+        "XDG_STATE_HOME", stateHome == "<unset>" ? std::nullopt : std::optional(stateHome));
+    const testsupport::ScopedVariable homeVariable("HOME", home);
 
     const std::optional<fs::path> found = RecordsStore::userFile();
     if (file == "<none>") {
