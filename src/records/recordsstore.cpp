@@ -268,7 +268,7 @@ RecordsStore::~RecordsStore() {
 }
 
 void RecordsStore::open() {
-    std::string busy;
+    std::string again;  // why the last try did not open the records
     for (int attempt = 0; attempt < kOpenTries; ++attempt) {
         const PlaceCheck check = file_.check();
         switch (check.verdict) {
@@ -279,7 +279,8 @@ void RecordsStore::open() {
                 if (!setAsideAtOpen(check.reason, check.identity)) {
                     return;
                 }
-                continue;  // a new database in its place
+                again = "the new database was set aside too";
+                continue;
             case PlaceCheck::Verdict::Open:
                 break;
         }
@@ -290,19 +291,20 @@ void RecordsStore::open() {
         close();
         switch (failure->kind) {
             case SqlFailure::Kind::Busy:
-                busy = failure->reason;
+                again = "locked by another program (" + failure->reason + ")";
                 continue;
             case SqlFailure::Kind::Damaged:
                 if (!setAsideAtOpen(failure->reason, file_.identity())) {
                     return;
                 }
+                again = "the new database was set aside too";
                 continue;
             case SqlFailure::Kind::Other:
                 turnOff(failure->reason);
                 return;
         }
     }
-    turnOff("locked by another program (" + busy + ")");
+    turnOff(again);
 }
 
 std::optional<SqlFailure> RecordsStore::openSqlite() {
@@ -323,7 +325,7 @@ std::optional<SqlFailure> RecordsStore::openSqlite() {
         return failure;
     }
     if (!identity.ours() && !identity.empty()) {
-        // Someone else's data, at the game's name or behind a link: nobody's to change or move.
+        // Someone else's data at the game's name: nobody's to change or move.
         return SqlFailure{SqlFailure::Kind::Other, "another program's database (application id " +
                                                        std::to_string(identity.applicationId) +
                                                        ", " + std::to_string(identity.objects) +

@@ -1,7 +1,9 @@
 // Tests of the database file as the records look at it: the names a bad file is set aside under
 // (never one that is taken, its journals going with it), a file that took its place meanwhile,
-// the size check waiting for the journals that complete a file, and a file that another program
-// has open, which is never set aside.
+// the size check waiting for the journals that complete a file, a file that another program has
+// open, which is never set aside, and one that another program keeps locked while the records
+// open, which is left as it is.
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <cstdlib>
@@ -22,7 +24,8 @@ using records::PlaceCheck;
 namespace {
 
 // The test binary run with this option FILE opens the records in FILE and holds them open until
-// a line comes on its standard input (see main()).
+// a line comes on its standard input; with "exclusive" after it, it holds an exclusive lock on
+// the database in FILE instead, as a program writing it for a long time does (see main()).
 constexpr char kHoldOption[] = "--hold-records";
 
 // 2024-01-02 03:04:05 UTC; the test runs with TZ=UTC.
@@ -47,13 +50,31 @@ QByteArray headerPage(std::uint32_t pages) {
     return page;
 }
 
+void waitForALine() {
+    std::string line;
+    std::getline(std::cin, line);
+}
+
 int holdRecords(const char* file) {
     records::RecordsStore store(fs::path(file), services::warnOnTerminal);
     std::printf("%s\n", store.recording() ? "ready" : "off");
     std::fflush(stdout);
-    std::string line;
-    std::getline(std::cin, line);
+    waitForALine();
     return 0;
+}
+
+int holdExclusively(const char* file) {
+    QString error;
+    testsupport::withConnection(
+        file,
+        [&](QSqlDatabase& db) {
+            QSqlQuery hold(db);
+            std::printf("%s\n", hold.exec("BEGIN EXCLUSIVE") ? "ready" : "not locked");
+            std::fflush(stdout);
+            waitForALine();
+        },
+        error);
+    return error.isEmpty() ? 0 : 1;
 }
 
 }  // namespace
@@ -72,10 +93,12 @@ private Q_SLOTS:
     void journalsCompleteAShortFile();
     void inUseWhileAnotherProgramHasItOpen();
     void aFileInUseIsNeverSetAside();
+    void lockedAtTheOpening();
 
 private:
-    // Starts the program that holds the records in file_ open, and waits until they are.
-    void startHolder(QProcess& holder);
+    // Starts the program that holds the records in file_ open (or locked, `exclusive`), and waits
+    // until they are.
+    void startHolder(QProcess& holder, bool exclusive = false);
 
     std::unique_ptr<QTemporaryDir> dir_;
     fs::path folder_;
@@ -240,19 +263,58 @@ void TstDatabaseFile::aFileInUseIsNeverSetAside() {
     QVERIFY(holder.waitForFinished(60'000));
 }
 
-void TstDatabaseFile::startHolder(QProcess& holder) {
-    holder.start(QCoreApplication::applicationFilePath(),
-                 {kHoldOption, QString::fromStdString(file_.native())});
+// A database that another program keeps locked all the while the records open is left as it is,
+// however it looks meanwhile, and the records are off for the run; once the lock is gone, the
+// next run records.
+void TstDatabaseFile::lockedAtTheOpening() {
+    QCOMPARE(testsupport::rawSql(file_, {"CREATE TABLE scratch (a)", "DROP TABLE scratch"}).error,
+             QString());
+    const QByteArray before = testsupport::fileBytes(file_);
+    QProcess holder;
+    startHolder(holder, true);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QStringList lines;
+    {
+        records::RecordsStore store(
+            file_, [&](const std::string& line) { lines << QString::fromStdString(line); });
+        QVERIFY(!store.recording());
+    }
+    QCOMPARE(lines,
+             QStringList{"cannot keep records in '" + QString::fromStdString(file_.native()) +
+                         "': locked by another program (database is locked); records are "
+                         "off for this run"});
+    QCOMPARE(testsupport::fileBytes(file_), before);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"records.sqlite"});
+    holder.write("done\n");
+    QVERIFY(holder.waitForFinished(60'000));
+
+    records::RecordsStore next(
+        file_, [&](const std::string& line) { lines << QString::fromStdString(line); });
+    QVERIFY(next.recording());
+    QCOMPARE(lines.size(), 1);
+}
+
+void TstDatabaseFile::startHolder(QProcess& holder, bool exclusive) {
+    QStringList arguments = {kHoldOption, QString::fromStdString(file_.native())};
+    if (exclusive) {
+        arguments << "exclusive";
+    }
+    holder.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY2(holder.waitForStarted(), qPrintable(holder.errorString()));
     QVERIFY(holder.waitForReadyRead(60'000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
 }
 
-// The tests, or with kHoldOption FILE the program that holds the records open.
+// The tests, or with kHoldOption FILE [exclusive] the program that holds the records open.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], kHoldOption) == 0) {
         return holdRecords(argv[2]);
+    }
+    if (argc == 4 && std::strcmp(argv[1], kHoldOption) == 0) {
+        return holdExclusively(argv[2]);
     }
     TstDatabaseFile test;
     return QTest::qExec(&test, argc, argv);
