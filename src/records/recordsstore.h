@@ -41,7 +41,8 @@ namespace records {
 //   opened or later, is set aside (see DatabaseFile) unless another program has it open; when
 //   opened, a new one then begins.
 // - What is in the database's place is looked at before SQLite opens anything (DatabaseFile):
-//   nothing but a regular file is opened, and a symbolic link is not followed.
+//   nothing but a regular file is opened, and a symbolic link is not followed. A file removed or
+//   replaced while the game runs is noticed at the next game, which turns the records off.
 class RecordsStore {
 public:
     using Warn = std::function<void(const std::string& line)>;
@@ -58,7 +59,8 @@ public:
     // start. Problems are told through `warn`, one line each.
     explicit RecordsStore(std::optional<std::filesystem::path> file,
                           Warn warn = services::warnOnTerminal);
-    // Writes a game still kept, if the lock can be had at once, and closes the database.
+    // Writes the games still kept, if the lock can be had within its short wait, and closes the
+    // database.
     ~RecordsStore();
     RecordsStore(const RecordsStore&) = delete;
     RecordsStore& operator=(const RecordsStore&) = delete;

@@ -150,7 +150,7 @@ void TstRecordsStore::gameReadBackWithEveryField_data() {
 }
 
 // What a game was is what its record says, to the millisecond and the ten-thousandth of a dollar,
-// in this run and in the next.
+// in this run and in the next; opening the records made their folders, for the player alone.
 void TstRecordsStore::gameReadBackWithEveryField() {
     QFETCH(QList<int>, picks);
     QFETCH(QList<int>, drawn);
@@ -174,6 +174,10 @@ void TstRecordsStore::gameReadBackWithEveryField() {
         QCOMPARE(statistics.lastGames.size(), std::size_t(1));
         QVERIFY(statistics.lastGames[0] == game);
         QCOMPARE(first.warnings, QStringList());
+    }
+    // The folders the records made are the player's alone, as the XDG rules ask.
+    for (const fs::path& folder : {file_.parent_path(), file_.parent_path().parent_path()}) {
+        QCOMPARE(fs::status(folder).permissions(), fs::perms::owner_all);
     }
     Store next(file_);
     const records::Statistics statistics = next.store.statistics();
