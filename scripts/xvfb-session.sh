@@ -53,22 +53,29 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
+# await NAME PID LOG CHECK...: waits up to ten seconds for CHECK to succeed while PID, which
+# CHECK waits for, runs; exits with status 70 and the LOG when it never does.
+await() {
+  local name=$1 pid=$2 log=$3
+  shift 3
+  for _ in $(seq 100); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  "$@" && return 0
+  echo "xvfb-session: $name did not start:" >&2
+  cat "$log" >&2
+  exit 70
+}
+
 # Xvfb chooses a free display itself and writes its number to descriptor 3 once it accepts
 # connections, so parallel sessions never race for a number.
 Xvfb -displayfd 3 -screen 0 "$size" -dpi 96 -nolisten tcp -noreset \
   3>"$workdir/display" 2>"$workdir/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $workdir/display ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-display=$(head -n1 "$workdir/display" 2>/dev/null)
-if [[ -z $display ]]; then
-  echo "xvfb-session: Xvfb did not start:" >&2
-  cat "$workdir/xvfb.log" >&2
-  exit 70
-fi
+await Xvfb "$xvfb_pid" "$workdir/xvfb.log" test -s "$workdir/display"
+display=$(head -n1 "$workdir/display")
 export DISPLAY=":$display"
 # No key repeat: a key whose release is lost when its window closes (a message box answered by
 # its key, say) would otherwise repeat into the window that comes next.
@@ -82,16 +89,8 @@ own_folders=(env "XDG_CONFIG_HOME=$workdir/config" "XDG_CACHE_HOME=$workdir/cach
 "${own_folders[@]}" openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
 # The window manager is ready once it has announced itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "xvfb-session: openbox did not start:" >&2
-  cat "$workdir/openbox.log" >&2
-  exit 70
-fi
+wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+await openbox "$wm_pid" "$workdir/openbox.log" wm_announced
 
 # A session bus as a desktop session has one, in a process group with the services it starts on
 # demand. Without it the programs on the display would use the bus of the desktop the tests run
@@ -99,16 +98,7 @@ fi
 "${own_folders[@]}" setsid dbus-daemon --session --nofork --nopidfile \
   "--address=unix:path=$workdir/bus" >"$workdir/bus.log" 2>&1 &
 bus_pid=$!
-for _ in $(seq 100); do
-  [[ -S $workdir/bus ]] && break
-  kill -0 "$bus_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [[ ! -S $workdir/bus ]]; then
-  echo "xvfb-session: the session bus did not start:" >&2
-  cat "$workdir/bus.log" >&2
-  exit 70
-fi
+await "the session bus" "$bus_pid" "$workdir/bus.log" test -S "$workdir/bus"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$workdir/bus
 
 # Its own session, so that everything it starts can be ended as one process group.
