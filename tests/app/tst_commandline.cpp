@@ -140,13 +140,21 @@ struct ShownGame {
         if (!process->waitForStarted()) {
             return;
         }
-        window =
-            QString::fromUtf8(x11Tool(QStringLiteral("xdotool"),
-                                      {QStringLiteral("search"), QStringLiteral("--sync"),
-                                       QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                       QString::number(process->processId()),
-                                       QStringLiteral("--name"), QStringLiteral("^Vantry 95$")}))
-                .section(QLatin1Char('\n'), 0, 0);
+        // One search a look rather than xdotool's --sync: Debian 12's xdotool ends a whole search
+        // with BadWindow when any window goes while it looks, such as the window manager's frame
+        // of the game that the last row ended.
+        const QDeadlineTimer deadline(kStateWaitMs);
+        while (window.isEmpty() && !deadline.hasExpired()) {
+            window = QString::fromUtf8(
+                         x11Tool(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--pid"), QString::number(process->processId()),
+                                  QStringLiteral("--name"), QStringLiteral("^Vantry 95$")}))
+                         .section(QLatin1Char('\n'), 0, 0);
+            if (window.isEmpty()) {
+                QTest::qWait(100);
+            }
+        }
         if (!window.isEmpty()) {
             x11Tool(QStringLiteral("xdotool"),
                     {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
