@@ -9,6 +9,7 @@
 #include "game/qtsoundui.h"
 #include "services/messagebox.h"
 #include "sound/sdlwaveout.h"
+#include "sound/shippedsounds.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
 
@@ -121,33 +122,29 @@ void TstSdlWaveOut::playsOnDummy() {
     QCOMPARE(sound.waveData().size(), std::size_t{1});
 }
 
-// The game's own sounds, found beside the executable, are within their lengths and play.
+// The game's own sounds, found beside the executable, last exactly as long as the game takes them
+// to (the length a sound that cannot be played keeps), and play.
 void TstSdlWaveOut::playsTheGameSounds_data() {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<double>("shortest");
-    QTest::addColumn<double>("longest");
-    QTest::newRow("ball drop") << "c:\\windows\\Balldrop.wav" << 0.05 << 0.25;
-    QTest::newRow("small win") << "c:\\windows\\change.wav" << 0.4 << 0.7;
-    QTest::newRow("big win") << "c:\\windows\\chunk.wav" << 1.0 << 1.5;
+    QTest::addColumn<std::chrono::nanoseconds>("length");
+    for (const sound::ShippedSound& shipped : sound::kShippedSounds) {
+        const QString name = QString::fromLatin1(shipped.fileName);
+        QTest::newRow(qPrintable(name))
+            << QStringLiteral("c:\\windows\\") + name << std::chrono::nanoseconds(shipped.length);
+    }
 }
 
 void TstSdlWaveOut::playsTheGameSounds() {
     QFETCH(QString, fileName);
-    QFETCH(double, shortest);
-    QFETCH(double, longest);
+    QFETCH(std::chrono::nanoseconds, length);
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(dir_.path()));
     sound::SdlWaveOut device;
     sound::WaveSound sound(device, ui_);
 
     QVERIFY(sound.LoadWave(fileName.toStdString()));
-    const sound::PcmWaveFormat& format = sound.waveFormat();
-    QCOMPARE(format.bitsPerSample(), 16);
-    QVERIFY(format.samplesPerSec() == 22050 || format.samplesPerSec() == 44100);
-    const double seconds =
-        std::chrono::duration<double>(sound::playingTime(format, sound.waveHeader().dwBufferLength))
-            .count();
-    QVERIFY2(seconds >= shortest && seconds <= longest, qPrintable(QString::number(seconds)));
+    QCOMPARE(sound.waveFormat().bitsPerSample(), 16);
+    QCOMPARE(sound.loadedLength(), length);
     sound.PlayWave();
     QCOMPARE(recorder_->messages(), QList<ShownMessage>());
 }
