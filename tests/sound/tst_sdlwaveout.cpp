@@ -5,9 +5,12 @@
 #include <QTimer>
 
 #include <csignal>
+#include <semaphore>
+#include <thread>
 
 #include "game/qtsoundui.h"
 #include "services/messagebox.h"
+#include "sound/sdllibrary.h"
 #include "sound/sdlwaveout.h"
 #include "sound/shippedsounds.h"
 #include "sound/wavesound.h"
@@ -40,6 +43,32 @@ bool isSamplesInSilence(const QByteArray& recorded, const QByteArray& samples, c
     return rest.count(silence) == rest.size();
 }
 
+// SDL as it is, but for one close, armed by holdNext, that waits until `released` once it has said
+// so by `held`.
+struct HeldClose {
+    static inline std::atomic<bool> holdNext = false;
+    static inline std::binary_semaphore held{0};
+    static inline std::binary_semaphore released{0};
+
+    static const sound::SdlLibrary* library() {
+        static const sound::SdlLibrary* const real = sound::SdlLibrary::get();
+        static const sound::SdlLibrary wrapped = [] {
+            sound::SdlLibrary copy = *real;
+            copy.CloseAudioDevice = &close;
+            return copy;
+        }();
+        return real != nullptr ? &wrapped : nullptr;
+    }
+
+    static void close(SDL_AudioDeviceID device) {
+        if (holdNext.exchange(false)) {
+            held.release();
+            released.acquire();
+        }
+        sound::SdlLibrary::get()->CloseAudioDevice(device);
+    }
+};
+
 }  // namespace
 
 class TstSdlWaveOut : public QObject {
@@ -58,6 +87,7 @@ private Q_SLOTS:
     void reopensForAnotherFormat();
     void closesTheDeviceOnlyWhenIdle_data();
     void closesTheDeviceOnlyWhenIdle();
+    void openWaitsForTheIdleClose();
     void noDriver();
     void shutdownNowEndsTheSound();
 
@@ -268,6 +298,30 @@ void TstSdlWaveOut::closesTheDeviceOnlyWhenIdle() {
     const QByteArray disk = fileBytes(QDir(dir_.path()).filePath("disk.raw"));
     QVERIFY(disk.contains(second));
     QCOMPARE(disk.contains(first), !reopened);
+}
+
+// A sound that comes while the idle close is still closing the device waits for the close to end
+// and opens the device anew: SDL counts a device open until its close has drained it, and its
+// dummy driver, which has one device, refuses a second meanwhile. The close is held here as a
+// sound server can hold it, until the next sound's open has met it.
+void TstSdlWaveOut::openWaitsForTheIdleClose() {
+    sound::SdlWaveOut device{std::chrono::milliseconds(20), &HeldClose::library};
+    sound::WaveSound sound(device, ui_);
+    const QByteArray record = formatRecord(1, 1, 22050, 16);
+    HeldClose::holdNext = true;
+    QVERIFY(sound.LoadWave(soundFile(waveFile(record, pattern(2 * 220))).toStdString()));
+    sound.PlayWave();
+    QVERIFY(HeldClose::held.try_acquire_for(std::chrono::seconds(10)));
+    const std::jthread release([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        HeldClose::released.release();
+    });
+
+    QVERIFY(sound.LoadWave(soundFile(waveFile(record, pattern(2 * 220))).toStdString()));
+    sound.PlayWave();
+
+    QCOMPARE(recorder_->messages(), QList<ShownMessage>());
+    QCOMPARE(sound.lastPlay(), sound::WaveSound::PlayResult::Played);
 }
 
 // Without any audio output the load still succeeds, the play reports the device, and the
