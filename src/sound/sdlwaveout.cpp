@@ -294,6 +294,9 @@ std::optional<SdlWaveOut::Clock::time_point> SdlWaveOut::serveDeadlines() {
 void SdlWaveOut::closeIdleDevice(std::unique_lock<std::mutex>& lock) {
     const SDL_AudioDeviceID idle = std::exchange(device_, 0);
     closing_ = true;
+    // Its callback has ended and does not come again, so that a device opened after kCloseWait
+    // is the only one that fills buffers from the handoff.
+    sdl_->PauseAudioDevice(idle, 1);
     // Closing drains the device, which a sound server can make last seconds: the calls of the
     // window thread go on meanwhile, and an open waits for the close (see kCloseWait).
     lock.unlock();

@@ -100,8 +100,8 @@ private:
     std::atomic<bool> shutDown_ = false;
 
     // Guards what follows, the SDL device included. The window thread and the alarm take it,
-    // never SDL's audio thread, and nobody holds it while a device closes, which can take long on
-    // a sound server.
+    // never SDL's audio thread; the alarm lets go of it while it closes the idle device, which
+    // can take long on a sound server.
     std::mutex mutex_;
     std::condition_variable idleClosed_;
     bool closing_ = false;  // the alarm is closing the idle device
