@@ -1,10 +1,12 @@
 // startbench: start-up time to the first painted frame and the peak resident memory after
 // start-up, of the game's launcher against a bare Qt window (and one with a single label), each
-// started anew many times.
+// started anew many times; and the game's end, from its window's close to the process gone.
 //
 // Runs on whatever display it is given (scripts/bench.sh gives it Xvfb with a window manager).
 // The programs take turns, so that a busy spell of the machine hits all alike.
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int kRuns = 25;
+constexpr int kEndRuns = 15;
 constexpr double kTimeLimitSeconds = 60;
 
 struct Start {
@@ -43,20 +46,38 @@ bool startOnce(const std::vector<std::string>& program, Start& start) {
     return false;
 }
 
+// One start of the game that ends by its close box once it has played a sound: the seconds from
+// the close to the moment the process had ended, or nothing when it did not end so, with status 0.
+std::optional<double> endOnce(const std::string& game) {
+    const bench::ChildResult child = bench::runChild({game, "{start}", "end"}, kTimeLimitSeconds);
+    const double ended = child.startedAt + child.seconds;
+    std::istringstream output(child.output);
+    std::string word;
+    double closing = 0;
+    while (child.exitCode == 0 && output >> word) {
+        if (word == "closing" && output >> closing) {
+            return ended - closing;
+        }
+    }
+    std::fprintf(stderr, "startbench: the game did not end by its close box (exit %d%s): %s\n",
+                 child.exitCode, child.timedOut ? ", timed out" : "", child.output.c_str());
+    return std::nullopt;
+}
+
 struct Series {
     std::vector<double> seconds;
     std::vector<double> cpuSeconds;
     std::vector<double> peakKib;
 };
 
-// The values, scaled, as "12 13 15".
-std::string listed(const std::vector<double>& values, double scale) {
+// The values, scaled, as "12 13 15" (or with `decimals`).
+std::string listed(const std::vector<double>& values, double scale, int decimals = 0) {
     std::string text;
     for (const double value : values) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += bench::format("%.0f", value * scale);
+        text += bench::format("%.*f", decimals, value * scale);
     }
     return text;
 }
@@ -132,5 +153,28 @@ int main() {
     bench::printNote("1: every start (ms), game: " + listed(series[0].seconds, 1e3) +
                      "; bare: " + listed(series[1].seconds, 1e3) +
                      "; bare+label: " + listed(series[2].seconds, 1e3));
+
+    // The device open, as a game leaves it, on SDL's dummy driver: it plays at once on any
+    // machine, with no sound server to start.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<double> ends;
+    for (int run = 0; run < kEndRuns; ++run) {
+        const std::optional<double> end = endOnce(programs[0].front());
+        if (!end) {
+            return 1;
+        }
+        ends.push_back(*end);
+    }
+    const double endMs = 1e3 * bench::median(ends);
+    constexpr double kEndGoalMs = 300;
+    bench::printRow(
+        {"1d", bench::format("the end, window closed to process gone (median of %d)", kEndRuns),
+         bench::format("%.1f ms", endMs), "-", "-", bench::format("<= %.0f ms", kEndGoalMs),
+         endMs <= kEndGoalMs});
+    bench::printNote(
+        "1d: bench/kenostart.cpp with \"end\" plays the ball sound after its first frame (SDL's "
+        "dummy driver), then closes its window as the close box does; the clock runs from just "
+        "before the close to the benchmark's waitpid() for the process. Every end (ms): " +
+        listed(ends, 1e3, 1));
     return 0;
 }

@@ -1,21 +1,29 @@
 // soundgen: makes the game's three sounds (the ball drop and the two win sounds) in a directory.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "sound/shippedsounds.h"
 #include "synth.h"
 #include "wavwriter.h"
 
 namespace {
 
+using sound::ShippedSound;
 using soundgen::Synth;
 
 constexpr int kRate = 44100;
 constexpr double kPeak = 0.6;  // about -4.4 dBFS: clear at normal volume, far from clipping
 
+// A mix as long as the game takes the sound to be.
+Synth synthFor(const ShippedSound& sound) {
+    return Synth(kRate, std::chrono::duration<double>(sound.length).count());
+}
+
 // A wooden ball dropping into its slot: a knock that falls in pitch, then two small bounces.
 std::vector<double> ballDrop() {
-    Synth synth(kRate, 0.20);
+    Synth synth = synthFor(sound::kBallSound);
     struct Knock {
         double at, level;
     };
@@ -28,7 +36,7 @@ std::vector<double> ballDrop() {
 
 // A few coins falling on each other.
 std::vector<double> change() {
-    Synth synth(kRate, 0.55);
+    Synth synth = synthFor(sound::kSmallWinSound);
     struct Coin {
         double at, frequency, level;
     };
@@ -41,7 +49,7 @@ std::vector<double> change() {
 
 // A bigger payout: a rising bell arpeggio over a shower of coins.
 std::vector<double> chunk() {
-    Synth synth(kRate, 1.30);
+    Synth synth = synthFor(sound::kBigWinSound);
     const double arpeggio[] = {1046.5, 1318.5, 1568.0, 2093.0};
     for (int i = 0; i < 4; ++i) {
         synth.addBell(0.09 * i, arpeggio[i], i == 3 ? 0.9 : 0.7);
@@ -66,10 +74,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
         return 2;
     }
-    const std::string directory = argv[1];
-    const bool written = soundgen::writeWav(directory + "/Balldrop.wav", kRate, ballDrop()) &&
-                         soundgen::writeWav(directory + "/change.wav", kRate, change()) &&
-                         soundgen::writeWav(directory + "/chunk.wav", kRate, chunk());
+    const std::string directory = std::string(argv[1]) + "/";
+    const auto write = [&directory](const ShippedSound& sound, const std::vector<double>& mix) {
+        return soundgen::writeWav(directory + std::string(sound.fileName), kRate, mix);
+    };
+    const bool written = write(sound::kBallSound, ballDrop()) &&
+                         write(sound::kSmallWinSound, change()) &&
+                         write(sound::kBigWinSound, chunk());
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the sounds into %s\n", argv[0], directory.c_str());
         return 1;

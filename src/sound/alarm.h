@@ -1,11 +1,11 @@
-// Alarm: calls a function on a thread of its own once a set moment has come.
+// Alarm: one thread that serves its owner's deadlines, woken from any thread without a lock.
 #pragma once
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <optional>
+#include <semaphore>
 #include <thread>
 
 namespace sound {
@@ -13,27 +13,30 @@ namespace sound {
 class Alarm {
 public:
     using Clock = std::chrono::steady_clock;
+    // Does whatever has come due and says when it must run next: nothing when only a wake() can
+    // bring more work.
+    using Serve = std::function<std::optional<Clock::time_point>()>;
 
-    // Starts the thread; nothing rings before setAt().
-    explicit Alarm(std::function<void()> ring);
-    // Stops the thread, after a ring in progress has returned.
+    // Starts the thread, which calls `serve` at every wake() and at each moment it returned,
+    // whichever comes first; nothing runs before the first wake().
+    explicit Alarm(Serve serve);
+    // Stops the thread, after a serve() in progress has returned.
     ~Alarm();
     Alarm(const Alarm&) = delete;
     Alarm& operator=(const Alarm&) = delete;
 
-    // Rings once at `when`, at once if it has passed, instead of any moment set before.
-    // Thread-safe; it only takes the alarm's own lock, never one that the ring may hold, so it may
-    // be called from anywhere, an audio callback included.
-    void setAt(Clock::time_point when);
+    // Makes the thread call serve() again soon. Takes no lock and never waits, so an audio
+    // callback may call it: a callback that waited for a thread the machine had put aside would
+    // leave the sound server without samples.
+    void wake() noexcept;
 
 private:
     void run();
 
-    const std::function<void()> ring_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::optional<Clock::time_point> due_;
-    bool quitting_ = false;
+    const Serve serve_;
+    // Counts the wakes not yet served; a futex, so a release never blocks.
+    std::counting_semaphore<> woken_{0};
+    std::atomic<bool> quitting_ = false;
     std::thread thread_;  // last, so that it starts once everything it uses exists
 };
 

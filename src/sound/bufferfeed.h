@@ -12,9 +12,9 @@ namespace sound {
 // own duration has passed since: a device plays what it is handed in the order it is handed, so
 // whatever is handed over after that moment (the next sound) follows the last sample and can only
 // be heard after it, however much the device and its sound server still hold. A device that keeps
-// time between its calls asks heardBy() at that moment itself, so that a sound ends within a frame
-// of its last sample rather than at the next buffer; fill() alone reports heard at the first call
-// at or after it.
+// time between its calls waits for heardAt() itself (the SDL device's alarm does), so that a sound
+// ends within a frame of its last sample rather than at the next buffer; fill() alone reports
+// heard at the first call at or after it.
 // (Waiting on to the call after, when the device has taken the last buffer into its own, held
 // every sound a buffer longer, and the next one waited for the call after that: a ball took 220
 // ms for 200 ms of sound on PulseAudio and PipeWire.)

@@ -31,7 +31,9 @@ std::optional<SdlLibrary> load() {
         find(library, "SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus) &&
         find(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
         find(library, "SDL_LockAudioDevice", sdl.LockAudioDevice) &&
-        find(library, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice)) {
+        find(library, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice) &&
+        find(library, "SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver) &&
+        find(library, "SDL_GetError", sdl.GetError)) {
         return sdl;
     }
     dlclose(library);

@@ -19,6 +19,8 @@ struct SdlLibrary {
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
     decltype(&SDL_LockAudioDevice) LockAudioDevice;
     decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice;
+    decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
+    decltype(&SDL_GetError) GetError;
 
     // Loads the library on the first call, from any thread; null when it, or any of the
     // functions above, cannot be found. The library stays loaded until the program ends.

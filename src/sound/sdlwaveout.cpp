@@ -1,11 +1,14 @@
 // SdlWaveOut: one SDL audio device fed from a callback, with the header flags of the wave device.
 #include "sound/sdlwaveout.h"
 
-#include "sound/mixeridentity.h"
-#include "sound/sdllibrary.h"
-
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <utility>
+
+#include "sound/mixeridentity.h"
+#include "sound/quietalsa.h"
+#include "sound/sdllibrary.h"
 
 namespace sound {
 
@@ -50,7 +53,8 @@ bool sameOutput(const PcmWaveFormat& a, const PcmWaveFormat& b) {
 
 }  // namespace
 
-SdlWaveOut::SdlWaveOut(std::chrono::milliseconds idleTime) : idleTime_(idleTime) {}
+SdlWaveOut::SdlWaveOut(std::chrono::milliseconds idleTime, Library library)
+    : idleTime_(idleTime), library_(library != nullptr ? library : &SdlLibrary::get) {}
 
 SdlWaveOut::~SdlWaveOut() {
     SDL_AudioDeviceID device = 0;
@@ -58,13 +62,12 @@ SdlWaveOut::~SdlWaveOut() {
         const std::lock_guard lock(mutex_);
         device = std::exchange(device_, 0);
     }
-    // First the device, so that no callback sets an alarm any more; then the alarms, which find
-    // no device, and whose idle close must end before SDL's audio does.
+    // First the device, so that no callback wakes the alarm any more; then the alarm, whose idle
+    // close in progress must end before SDL's audio does.
     if (device != 0) {
         sdl_->CloseAudioDevice(device);
     }
-    heardAlarm_.reset();
-    idleAlarm_.reset();
+    alarm_.reset();
     if (audioStarted_) {
         sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -80,7 +83,8 @@ MmResult SdlWaveOut::open(HWaveOut& handle, const PcmWaveFormat& format,
     if (shutDown_) {
         return MmResult::NoDriver;
     }
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    idleClosed_.wait_for(lock, kCloseWait, [this] { return !closing_; });
     if (openHandle_ != 0) {
         return MmResult::Allocated;
     }
@@ -97,9 +101,7 @@ MmResult SdlWaveOut::open(HWaveOut& handle, const PcmWaveFormat& format,
             return opened;
         }
     }
-    sdl_->LockAudioDevice(device_);
     onDone_ = std::move(onDone);
-    sdl_->UnlockAudioDevice(device_);
     lastHandle_ = lastHandle_ == UINT32_MAX ? 1 : lastHandle_ + 1;
     openHandle_ = lastHandle_;
     handle = openHandle_;
@@ -110,8 +112,9 @@ MmResult SdlWaveOut::startAudio() {
     if (audioStarted_) {
         return MmResult::NoError;
     }
-    const SdlLibrary* sdl = SdlLibrary::get();
+    const SdlLibrary* sdl = library_();
     if (sdl == nullptr) {
+        tellNoDevice("the SDL 2 library cannot be loaded");
         return MmResult::NoDriver;
     }
     sdl_ = sdl;
@@ -123,9 +126,20 @@ MmResult SdlWaveOut::startAudio() {
     sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kMixerStreamName);
     sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, kMixerStreamRole);
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        // SDL tries the drivers SDL_AUDIODRIVER names, or else each of its own in turn.
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        tellNoDevice(driver != nullptr && *driver != '\0'
+                         ? "SDL's audio did not start with the \"" + std::string(driver) +
+                               "\" driver (" + sdl_->GetError() + ")"
+                         : "SDL's audio found no driver that starts (" +
+                               std::string(sdl_->GetError()) + ")");
         return MmResult::NoDriver;
     }
-    if (!startAlarms()) {
+    // A thread that cannot be had (a process or memory limit) is a device that cannot be opened,
+    // not an exception for the game to die of.
+    try {
+        alarm_ = std::make_unique<Alarm>([this] { return serveDeadlines(); });
+    } catch (const std::exception&) {
         sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         return MmResult::NoDriver;
     }
@@ -133,24 +147,10 @@ MmResult SdlWaveOut::startAudio() {
     return MmResult::NoError;
 }
 
-bool SdlWaveOut::startAlarms() {
-    // A thread that cannot be had (a process or memory limit) is a device that cannot be opened,
-    // not an exception for the game to die of.
-    try {
-        idleAlarm_ = std::make_unique<Alarm>([this] { closeIfIdle(); });
-        heardAlarm_ = std::make_unique<Alarm>([this] { finishIfHeard(); });
-        return true;
-    } catch (const std::exception&) {
-        heardAlarm_.reset();
-        idleAlarm_.reset();
-        return false;
-    }
-}
-
 MmResult SdlWaveOut::openSdlDevice(const PcmWaveFormat& format) {
     if (device_ != 0) {
-        sdl_->CloseAudioDevice(device_);
-        device_ = 0;
+        // The old device's callback has ended once its close returns, before the new one's starts.
+        sdl_->CloseAudioDevice(std::exchange(device_, 0));
     }
     SDL_AudioSpec wanted{};
     wanted.freq = static_cast<int>(format.samplesPerSec());
@@ -164,11 +164,28 @@ MmResult SdlWaveOut::openSdlDevice(const PcmWaveFormat& format) {
     // receives buffers in the file's own format.
     device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
+        const char* driver = sdl_->GetCurrentAudioDriver();
+        tellNoDevice("SDL's \"" + std::string(driver != nullptr ? driver : "") +
+                     "\" driver opened no device (" + sdl_->GetError() + ")");
         return MmResult::Error;
     }
     deviceFormat_ = format;
     silence_ = obtained.silence;
+    // The device plays from now until it closes, silence while no sound is written, so that none
+    // of the calls made for a sound needs SDL's lock to start or stop it.
+    sdl_->PauseAudioDevice(device_, 0);
     return MmResult::NoError;
+}
+
+void SdlWaveOut::tellNoDevice(const std::string& what) {
+    if (noDeviceTold_) {
+        return;
+    }
+    noDeviceTold_ = true;
+    std::fprintf(stderr, "vantry: no sound device: %s; the game goes on without sound\n",
+                 what.c_str());
+    std::fflush(stderr);
+    quietAlsa();
 }
 
 MmResult SdlWaveOut::prepareHeader(HWaveOut handle, WaveHdr& header) {
@@ -191,19 +208,13 @@ MmResult SdlWaveOut::write(HWaveOut handle, WaveHdr& header) {
     if ((header.dwFlags & WaveHdr::Prepared) == 0) {
         return MmResult::Unprepared;
     }
-    sdl_->LockAudioDevice(device_);
-    const bool busy = playing_ != nullptr;
-    if (!busy) {
-        header.dwFlags = (header.dwFlags & ~WaveHdr::Done) | WaveHdr::InQueue;
-        feed_.start(header.lpData, header.dwBufferLength, deviceFormat_.blockAlign(),
-                    deviceFormat_.samplesPerSec());
-        playing_ = &header;
-    }
-    sdl_->UnlockAudioDevice(device_);
-    if (busy) {
+    if (playing_ != nullptr) {
         return MmResult::StillPlaying;
     }
-    sdl_->PauseAudioDevice(device_, 0);
+    header.dwFlags = (header.dwFlags & ~WaveHdr::Done) | WaveHdr::InQueue;
+    playing_ = &header;
+    playingRequest_ = handoff_.request({header.lpData, header.dwBufferLength,
+                                        deviceFormat_.blockAlign(), deviceFormat_.samplesPerSec()});
     return MmResult::NoError;
 }
 
@@ -212,9 +223,8 @@ MmResult SdlWaveOut::reset(HWaveOut handle) {
     if (!isOpen(handle)) {
         return MmResult::InvalidHandle;
     }
-    sdl_->LockAudioDevice(device_);
+    stopFeed();
     finishPlaying();
-    sdl_->UnlockAudioDevice(device_);
     return MmResult::NoError;
 }
 
@@ -235,74 +245,84 @@ MmResult SdlWaveOut::close(HWaveOut handle) {
     if (!isOpen(handle)) {
         return MmResult::InvalidHandle;
     }
-    sdl_->LockAudioDevice(device_);
-    const bool busy = playing_ != nullptr;
-    if (!busy) {
-        onDone_ = nullptr;
-    }
-    sdl_->UnlockAudioDevice(device_);
-    if (busy) {
+    if (playing_ != nullptr) {
         return MmResult::StillPlaying;
     }
-    sdl_->PauseAudioDevice(device_, 1);
+    onDone_ = nullptr;
     openHandle_ = 0;
-    idleSince_ = std::chrono::steady_clock::now();
-    idleAlarm_->setAt(idleSince_ + idleTime_);
+    idleSince_ = Clock::now();
+    alarm_->wake();
     return MmResult::NoError;
 }
 
 void SdlWaveOut::shutdownNow() {
     shutDown_ = true;
-    // Only an alarm can hold the lock now, and only for a moment.
+    // The alarm holds the lock only for a moment, and not while it closes the idle device.
     const std::lock_guard lock(mutex_);
     if (device_ != 0) {
-        sdl_->LockAudioDevice(device_);
+        stopFeed();
         finishPlaying();
-        sdl_->UnlockAudioDevice(device_);
         sdl_->PauseAudioDevice(device_, 1);
     }
 }
 
-void SdlWaveOut::closeIfIdle() {
-    SDL_AudioDeviceID idle = 0;
-    {
-        const std::lock_guard lock(mutex_);
-        if (device_ == 0 || openHandle_ != 0 ||
-            std::chrono::steady_clock::now() < idleSince_ + idleTime_) {
-            return;
+std::optional<SdlWaveOut::Clock::time_point> SdlWaveOut::serveDeadlines() {
+    std::unique_lock lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    if (playing_ != nullptr) {
+        // Unknown until the callback hands over the last samples; it wakes the alarm then.
+        const std::optional<Clock::time_point> heard = handoff_.heardAt(playingRequest_);
+        if (!heard) {
+            return std::nullopt;
         }
-        idle = std::exchange(device_, 0);
-    }
-    // Closing drains the device, which a sound server can make last seconds; the window thread
-    // may open a new device meanwhile.
-    sdl_->CloseAudioDevice(idle);
-}
-
-void SdlWaveOut::finishIfHeard() {
-    const std::lock_guard lock(mutex_);
-    if (device_ == 0) {
-        return;
-    }
-    sdl_->LockAudioDevice(device_);
-    if (feed_.heardBy(BufferFeed::Clock::now())) {
+        if (now < *heard) {
+            return heard;
+        }
         finishPlaying();
     }
+    // An open handle, or no device: nothing to close until close() wakes the alarm.
+    if (device_ == 0 || openHandle_ != 0 || closing_) {
+        return std::nullopt;
+    }
+    if (now < idleSince_ + idleTime_) {
+        return idleSince_ + idleTime_;
+    }
+    closeIdleDevice(lock);
+    return std::nullopt;
+}
+
+void SdlWaveOut::closeIdleDevice(std::unique_lock<std::mutex>& lock) {
+    const SDL_AudioDeviceID idle = std::exchange(device_, 0);
+    closing_ = true;
+    // Its callback has ended and does not come again, so that a device opened after kCloseWait
+    // is the only one that fills buffers from the handoff.
+    sdl_->PauseAudioDevice(idle, 1);
+    // Closing drains the device, which a sound server can make last seconds: the calls of the
+    // window thread go on meanwhile, and an open waits for the close (see kCloseWait).
+    lock.unlock();
+    sdl_->CloseAudioDevice(idle);
+    lock.lock();
+    closing_ = false;
+    idleClosed_.notify_all();
+}
+
+void SdlWaveOut::stopFeed() {
+    handoff_.request({});
+    // The callback takes the request with its next buffer; one in progress may still be reading
+    // the samples, and SDL runs it with the device locked.
+    sdl_->LockAudioDevice(device_);
     sdl_->UnlockAudioDevice(device_);
 }
 
 void SDLCALL SdlWaveOut::fillBuffer(void* self, Uint8* stream, int length) {
     auto* out = static_cast<SdlWaveOut*>(self);
-    const bool heardAtKnown = out->feed_.heardAt().has_value();
-    if (out->feed_.fill(stream, static_cast<std::size_t>(length), out->silence_,
-                        BufferFeed::Clock::now())) {
-        out->finishPlaying();
-    } else if (!heardAtKnown && out->feed_.heardAt()) {
-        out->heardAlarm_->setAt(*out->feed_.heardAt());
+    if (out->handoff_.fill(stream, static_cast<std::size_t>(length),
+                           out->silence_.load(std::memory_order_relaxed), Clock::now())) {
+        out->alarm_->wake();
     }
 }
 
 void SdlWaveOut::finishPlaying() {
-    feed_.stop();
     if (playing_ == nullptr) {
         return;
     }

@@ -5,11 +5,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "sound/alarm.h"
-#include "sound/bufferfeed.h"
+#include "sound/playbackhandoff.h"
 #include "sound/waveout.h"
 
 namespace sound {
@@ -21,12 +24,19 @@ struct SdlLibrary;
 // server (and on some servers the first buffer waits long), and closing one drains its buffers, so
 // the SDL device stays open from one sound to the next and is opened anew only for a sound of
 // another format. An open device keeps SDL's audio thread and the sound server busy, though, so
-// after `idleTime` without any sound an alarm thread closes it; the next sound opens it again.
-// open() and close() keep their meaning for the caller: a handle is valid from open() to close(),
-// one at a time. A second alarm sets the done bit at the moment the last sample has been heard (see
-// BufferFeed), between two of SDL's buffers. The next sound is handed to the same device after the
-// last sample of this one, so it is heard after it, and closing the device (after a second of
-// silence, or for a sound of another format) drains what it still holds.
+// after `idleTime` without any sound it is closed; the next sound opens it again. open() and
+// close() keep their meaning for the caller: a handle is valid from open() to close(), one at a
+// time.
+//
+// Three threads meet here. The window thread makes every call of WaveOut. SDL's audio thread runs
+// fillBuffer(), which takes what to play from a PlaybackHandoff and never waits for the others
+// (see playbackhandoff.h): none of the calls made for a sound takes SDL's device lock, which SDL
+// holds around fillBuffer(); only a reset(), shutdownNow() and the closes do, to know that the
+// callback has let go of the samples. One alarm thread serves both deadlines: it sets the done bit
+// at the moment the last sample has been heard (see BufferFeed), between two of SDL's buffers, and
+// closes the device once it has been idle for `idleTime`. The next sound is handed to the same
+// device after the last sample of this one, so it is heard after it, and closing the device drains
+// what it still holds.
 class SdlWaveOut final : public WaveOut {
 public:
     // A game's sounds follow one another within milliseconds, so one device serves a whole
@@ -37,8 +47,17 @@ public:
     // connection on a sound server; only PulseAudio's null sink, which sleeps up to two seconds
     // when nothing plays, can hold a game's first sound that long.
     static constexpr std::chrono::milliseconds kIdleTime{1000};
+    // How long an open waits for the idle close of the device to end. SDL counts a device open
+    // until its close has drained it, and a driver with one device (SDL's dummy, say) refuses a
+    // second meanwhile; a close waits for the driver's next buffer, up to two seconds on
+    // PulseAudio's null sink. A close that takes longer has hung in the sound server: the open
+    // then tries all the same, so that the game goes on.
+    static constexpr std::chrono::milliseconds kCloseWait{3000};
 
-    explicit SdlWaveOut(std::chrono::milliseconds idleTime = kIdleTime);
+    // Where the SDL functions come from: SdlLibrary::get (null), or a test's wrapper around it.
+    using Library = const SdlLibrary* (*)();
+
+    explicit SdlWaveOut(std::chrono::milliseconds idleTime = kIdleTime, Library library = nullptr);
     ~SdlWaveOut() override;
     SdlWaveOut(const SdlWaveOut&) = delete;
     SdlWaveOut& operator=(const SdlWaveOut&) = delete;
@@ -56,38 +75,52 @@ public:
     void shutdownNow() override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     static void SDLCALL fillBuffer(void* self, Uint8* stream, int length);
     MmResult startAudio();
-    bool startAlarms();
     MmResult openSdlDevice(const PcmWaveFormat& format);
-    // The alarms' work: closing a device that stayed idle, and setting the done bit on time.
-    void closeIfIdle();
-    void finishIfHeard();
+    // The first time no device can be had, one line on the terminal says so and which driver was
+    // tried; from then on the sound library's own lines are kept off it (see quietalsa.h).
+    void tellNoDevice(const std::string& what);
+    // The alarm's work, with the lock held: the done bit, then the idle close; returns when it is
+    // due next.
+    std::optional<Clock::time_point> serveDeadlines();
+    // Closes the idle device, with the lock released meanwhile.
+    void closeIdleDevice(std::unique_lock<std::mutex>& lock);
     bool isOpen(HWaveOut handle) const { return handle != 0 && handle == openHandle_; }
-    // Marks the playing header done and lets go of it; called with the audio device locked.
+    // Asks the callback for silence and waits for a callback in progress to end: it no longer
+    // reads the playing samples.
+    void stopFeed();
+    // Marks the playing header done and lets go of it.
     void finishPlaying();
 
     const std::chrono::milliseconds idleTime_;
+    const Library library_;
     std::atomic<bool> shutDown_ = false;
 
-    // Guards the SDL device, which the idle alarm may close, and the state below. Never held
-    // while a device closes, which can take long on a sound server.
+    // Guards what follows, the SDL device included. The window thread and the alarm take it,
+    // never SDL's audio thread; the alarm lets go of it while it closes the idle device, which
+    // can take long on a sound server.
     std::mutex mutex_;
-    std::unique_ptr<Alarm> idleAlarm_;
-    std::unique_ptr<Alarm> heardAlarm_;
+    std::condition_variable idleClosed_;
+    bool closing_ = false;  // the alarm is closing the idle device
+    std::unique_ptr<Alarm> alarm_;
     const SdlLibrary* sdl_ = nullptr;  // loaded at the first open, with SDL's audio started
     bool audioStarted_ = false;
+    bool noDeviceTold_ = false;
     SDL_AudioDeviceID device_ = 0;
     PcmWaveFormat deviceFormat_{};
-    std::uint8_t silence_ = 0;
     HWaveOut openHandle_ = 0;
     HWaveOut lastHandle_ = 0;
-    std::chrono::steady_clock::time_point idleSince_;
-
-    // Shared with SDL's audio thread, which runs fillBuffer() with the audio device locked.
-    BufferFeed feed_;
+    Clock::time_point idleSince_;
     WaveHdr* playing_ = nullptr;
+    std::uint32_t playingRequest_ = 0;
     std::function<void()> onDone_;
+
+    // Shared with SDL's audio thread, which runs fillBuffer() with SDL's device lock held.
+    PlaybackHandoff handoff_;
+    std::atomic<std::uint8_t> silence_ = 0;
 };
 
 }  // namespace sound

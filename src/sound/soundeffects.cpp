@@ -2,6 +2,7 @@
 // keep their time.
 #include "sound/soundeffects.h"
 
+#include "sound/shippedsounds.h"
 #include "sound/soundpath.h"
 #include "sound/wavelength.h"
 
@@ -25,7 +26,7 @@ void SoundEffects::play(std::string_view FileName) noexcept {
 void SoundEffects::playAloud(std::string_view FileName) {
     messages_.setSound(FileName);
     if (!wave_.LoadWave(FileName)) {
-        keepTimeOf(FileName);
+        messages_.pause(shippedLengthOf(FileName));
         return;
     }
     const std::chrono::nanoseconds length = wave_.loadedLength();
@@ -38,17 +39,19 @@ void SoundEffects::playAloud(std::string_view FileName) {
             }
             return;
         case WaveSound::PlayResult::NoDevice:
+            // As for the rest of this game, which keeps the sounds' own lengths without a device.
             deviceDown_ = true;
-            break;
+            messages_.pause(length);
+            return;
         case WaveSound::PlayResult::NotPlayed:
-            break;
+            messages_.pause(shippedLengthOf(FileName));
+            return;
     }
-    messages_.pause(length);
 }
 
 void SoundEffects::keepTimeOf(std::string_view FileName) {
     const std::optional<std::chrono::nanoseconds> length = playingTimeOf(soundPath(FileName));
-    messages_.pause(length.value_or(kUnreadableLength));
+    messages_.pause(length.value_or(shippedLengthOf(FileName)));
 }
 
 void SoundEffects::OnceMessages::setSound(std::string_view sound) {

@@ -21,15 +21,16 @@ namespace sound {
 // - When the device cannot be opened, the rest of the game is silent: no sound is loaded or
 //   played until newGame(), which tries the device again at its first sound, so that a device
 //   that comes back is used again and a device that stays away costs one try a game.
-// - A sound not heard (no device, a file that cannot be read, sound switched off) still takes its
-//   time, with window events handled meanwhile: its length from the file's format and data size,
-//   or kUnreadableLength, so that the game keeps the pace it has with sound.
+// - A sound not heard still takes its time, with window events handled meanwhile, so that the
+//   game keeps the pace it has with sound:
+//   - a sound refused for its file or by the device (any failure but the device's open) takes
+//     the length of the sound that ships under its name (shippedsounds.h): what its header
+//     declares may be anything, 25 minutes at 1 Hz, say, a pace no player would wait for;
+//   - with sound switched off, and without a device, a sound takes its file's own length (from
+//     its format and data size, within the limits of wavelength.h), so that the pace is the same
+//     with and without sound; a file without a length takes the shipped one's.
 class SoundEffects {
 public:
-    // The length of the ball sound that ships with the game, taken by a sound whose file cannot
-    // be read as far as its samples.
-    static constexpr std::chrono::milliseconds kUnreadableLength{200};
-
     SoundEffects(WaveOut& device, SoundUi& ui);
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
@@ -39,6 +40,9 @@ public:
     void play(std::string_view FileName) noexcept;
     // A new game begins: the device is tried again at the next sound.
     void newGame() { deviceDown_ = false; }
+    // Whether the device could not be opened at this game's try: the game is silent until
+    // newGame().
+    bool deviceMissing() const { return deviceDown_; }
 
     // With sound off nothing is loaded or played, so no message about a sound can appear; each
     // sound only takes its time.

@@ -8,20 +8,13 @@
 #include <vector>
 
 #include "services/xdgdirs.h"
+#include "sound/asciicase.h"
 
 namespace sound {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
-}
 
 // NAME of "c:\windows\NAME", or an empty text when fileName has another form.
 std::string_view windowsSoundName(std::string_view fileName) {

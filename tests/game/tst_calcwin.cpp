@@ -10,6 +10,7 @@
 #include "rules/money.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
+#include "sound/shippedsounds.h"
 
 using rules::Money;
 using services::MessageIcon;
@@ -120,12 +121,13 @@ void TstCalcWin::winSoundThatCannotBeLoaded_data() {
     QTest::addColumn<QString>("banner");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("lastWin");
+    QTest::addColumn<std::chrono::milliseconds>("pause");
     QTest::newRow("change") << "change" << 0 << "Winner  $ .60"
                             << "$ 100.60"
-                            << "$ 0.60";
+                            << "$ 0.60" << sound::kSmallWinSound.length;
     QTest::newRow("chunk") << "chunk" << 8 << "Winner  $ 344.00"
                            << "$ 444.00"
-                           << "$ 344.00";
+                           << "$ 344.00" << sound::kBigWinSound.length;
 }
 
 // The load failure is reported once and nothing plays; the win is credited and shown all the same.
@@ -135,6 +137,7 @@ void TstCalcWin::winSoundThatCannotBeLoaded() {
     QFETCH(QString, banner);
     QFETCH(QString, money);
     QFETCH(QString, lastWin);
+    QFETCH(std::chrono::milliseconds, pause);
     sounds().spoil(sound);
     const auto restore = qScopeGuard([this, sound] { sounds().restore(sound); });
     GameTable w;
@@ -147,8 +150,8 @@ void TstCalcWin::winSoundThatCannotBeLoaded() {
     QCOMPARE(recorder.messages(), QList<ShownMessage>({{"Couldn't find WAVE parent chunk.",
                                                         "RIFF File Error", MessageIcon::Stop}}));
     QCOMPARE(w.sounds(), QStringList());
-    // The money shows the win after the time the sound would have taken.
-    QCOMPARE(clock.pauses(), std::vector<std::chrono::nanoseconds>{std::chrono::milliseconds(200)});
+    // The money shows the win after the time the shipped sound takes.
+    QCOMPARE(clock.pauses(), std::vector<std::chrono::nanoseconds>{pause});
     QCOMPARE(w->PNLJACKPOT->caption(), banner);
     QCOMPARE(w->LblWinnings->caption(), money);
     QCOMPARE(w->Lbllastwin->caption(), lastWin);

@@ -38,9 +38,9 @@ void TstBufferFeed::feed_data() {
 }
 
 // Played once with fill() alone, as a device without a clock of its own would, and once with
-// heardBy() asked just before and at the heard moment, as the SDL device's alarm does. Never is
-// a feed heard before the call that hands over its last sample, nor before that sample's own
-// time has passed since: whatever is handed over next comes after it.
+// heardBy() asked just before and at the heard moment, as one with a clock would. Never is a feed
+// heard before the call that hands over its last sample, nor before that sample's own time has
+// passed since: whatever is handed over next comes after it.
 void TstBufferFeed::feed() {
     QFETCH(int, bytes);
     QFETCH(int, frameBytes);

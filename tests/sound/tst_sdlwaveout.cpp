@@ -5,10 +5,14 @@
 #include <QTimer>
 
 #include <csignal>
+#include <semaphore>
+#include <thread>
 
 #include "game/qtsoundui.h"
 #include "services/messagebox.h"
+#include "sound/sdllibrary.h"
 #include "sound/sdlwaveout.h"
+#include "sound/shippedsounds.h"
 #include "sound/wavesound.h"
 #include "wavbytes.h"
 
@@ -39,6 +43,32 @@ bool isSamplesInSilence(const QByteArray& recorded, const QByteArray& samples, c
     return rest.count(silence) == rest.size();
 }
 
+// SDL as it is, but for one close, armed by holdNext, that waits until `released` once it has said
+// so by `held`.
+struct HeldClose {
+    static inline std::atomic<bool> holdNext = false;
+    static inline std::binary_semaphore held{0};
+    static inline std::binary_semaphore released{0};
+
+    static const sound::SdlLibrary* library() {
+        static const sound::SdlLibrary* const real = sound::SdlLibrary::get();
+        static const sound::SdlLibrary wrapped = [] {
+            sound::SdlLibrary copy = *real;
+            copy.CloseAudioDevice = &close;
+            return copy;
+        }();
+        return real != nullptr ? &wrapped : nullptr;
+    }
+
+    static void close(SDL_AudioDeviceID device) {
+        if (holdNext.exchange(false)) {
+            held.release();
+            released.acquire();
+        }
+        sound::SdlLibrary::get()->CloseAudioDevice(device);
+    }
+};
+
 }  // namespace
 
 class TstSdlWaveOut : public QObject {
@@ -57,6 +87,7 @@ private Q_SLOTS:
     void reopensForAnotherFormat();
     void closesTheDeviceOnlyWhenIdle_data();
     void closesTheDeviceOnlyWhenIdle();
+    void openWaitsForTheIdleClose();
     void noDriver();
     void shutdownNowEndsTheSound();
 
@@ -121,33 +152,29 @@ void TstSdlWaveOut::playsOnDummy() {
     QCOMPARE(sound.waveData().size(), std::size_t{1});
 }
 
-// The game's own sounds, found beside the executable, are within their lengths and play.
+// The game's own sounds, found beside the executable, last exactly as long as the game takes them
+// to (the length a sound that cannot be played keeps), and play.
 void TstSdlWaveOut::playsTheGameSounds_data() {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<double>("shortest");
-    QTest::addColumn<double>("longest");
-    QTest::newRow("ball drop") << "c:\\windows\\Balldrop.wav" << 0.05 << 0.25;
-    QTest::newRow("small win") << "c:\\windows\\change.wav" << 0.4 << 0.7;
-    QTest::newRow("big win") << "c:\\windows\\chunk.wav" << 1.0 << 1.5;
+    QTest::addColumn<std::chrono::nanoseconds>("length");
+    for (const sound::ShippedSound& shipped : sound::kShippedSounds) {
+        const QString name = QString::fromLatin1(shipped.fileName);
+        QTest::newRow(qPrintable(name))
+            << QStringLiteral("c:\\windows\\") + name << std::chrono::nanoseconds(shipped.length);
+    }
 }
 
 void TstSdlWaveOut::playsTheGameSounds() {
     QFETCH(QString, fileName);
-    QFETCH(double, shortest);
-    QFETCH(double, longest);
+    QFETCH(std::chrono::nanoseconds, length);
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(dir_.path()));
     sound::SdlWaveOut device;
     sound::WaveSound sound(device, ui_);
 
     QVERIFY(sound.LoadWave(fileName.toStdString()));
-    const sound::PcmWaveFormat& format = sound.waveFormat();
-    QCOMPARE(format.bitsPerSample(), 16);
-    QVERIFY(format.samplesPerSec() == 22050 || format.samplesPerSec() == 44100);
-    const double seconds =
-        std::chrono::duration<double>(sound::playingTime(format, sound.waveHeader().dwBufferLength))
-            .count();
-    QVERIFY2(seconds >= shortest && seconds <= longest, qPrintable(QString::number(seconds)));
+    QCOMPARE(sound.waveFormat().bitsPerSample(), 16);
+    QCOMPARE(sound.loadedLength(), length);
     sound.PlayWave();
     QCOMPARE(recorder_->messages(), QList<ShownMessage>());
 }
@@ -271,6 +298,30 @@ void TstSdlWaveOut::closesTheDeviceOnlyWhenIdle() {
     const QByteArray disk = fileBytes(QDir(dir_.path()).filePath("disk.raw"));
     QVERIFY(disk.contains(second));
     QCOMPARE(disk.contains(first), !reopened);
+}
+
+// A sound that comes while the idle close is still closing the device waits for the close to end
+// and opens the device anew: SDL counts a device open until its close has drained it, and its
+// dummy driver, which has one device, refuses a second meanwhile. The close is held here as a
+// sound server can hold it, until the next sound's open has met it.
+void TstSdlWaveOut::openWaitsForTheIdleClose() {
+    sound::SdlWaveOut device{std::chrono::milliseconds(20), &HeldClose::library};
+    sound::WaveSound sound(device, ui_);
+    const QByteArray record = formatRecord(1, 1, 22050, 16);
+    HeldClose::holdNext = true;
+    QVERIFY(sound.LoadWave(soundFile(waveFile(record, pattern(2 * 220))).toStdString()));
+    sound.PlayWave();
+    QVERIFY(HeldClose::held.try_acquire_for(std::chrono::seconds(10)));
+    const std::jthread release([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        HeldClose::released.release();
+    });
+
+    QVERIFY(sound.LoadWave(soundFile(waveFile(record, pattern(2 * 220))).toStdString()));
+    sound.PlayWave();
+
+    QCOMPARE(recorder_->messages(), QList<ShownMessage>());
+    QCOMPARE(sound.lastPlay(), sound::WaveSound::PlayResult::Played);
 }
 
 // Without any audio output the load still succeeds, the play reports the device, and the

@@ -203,14 +203,19 @@ void TstSoundEffects::eachFailureIsToldOnce() {
     QCOMPARE(texts(), (std::vector<std::string>{message, otherMessage, message}));
 }
 
-// The same failure of another sound is that sound's news: it is told.
+// The same failure of another sound is that sound's news: it is told. A sound that plays well
+// makes only its own messages new again: another sound's failure stays told.
 void TstSoundEffects::eachSoundHasItsOwnMessages() {
     const std::string ball = dir_->filePath(QStringLiteral("ball.wav")).toStdString();
     const std::string win = dir_->filePath(QStringLiteral("win.wav")).toStdString();
+    const std::string good = writeFile(*dir_, QStringLiteral("good.wav"), kGoodSound).toStdString();
     sounds_->play(ball);
     sounds_->play(ball);
     sounds_->play(win);
+    sounds_->play(good);
+    sounds_->play(ball);
     QCOMPARE(texts(), (std::vector<std::string>{"Couldn't open file.", "Couldn't open file."}));
+    QCOMPARE(device_->written().size(), 1);
 }
 
 // A device that cannot be opened is not asked again in the same game: the rest of the game is
@@ -241,46 +246,89 @@ void TstSoundEffects::deviceIsTriedOnceAGame() {
 }
 
 void TstSoundEffects::soundNotHeardKeepsItsTime_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<qint64>("sparseBytes");  // zero bytes added to the end of the file
     QTest::addColumn<Failure>("failure");
+    QTest::addColumn<bool>("soundOn");
     QTest::addColumn<std::chrono::nanoseconds>("pause");
+    const QString ball = QStringLiteral("Balldrop.wav");
+    const QString smallWin = QStringLiteral("change.wav");
+    const QString bigWin = QStringLiteral("chunk.wav");
+    const QString other = QStringLiteral("sound.wav");
+    const QByteArray cutShort =
+        riff(chunk("fmt ", formatRecord(1, 1, 8000, 8)) + chunk("data", pattern(400), 8000, false));
+    // A wave file whose data chunk of `bytes` is left to the sparse zero bytes of the row.
+    const auto sparseWave = [](const QByteArray& record, std::uint32_t bytes) {
+        const QByteArray chunks = chunk("fmt ", record) + chunk("data", QByteArray(), bytes, false);
+        return riff(chunks, static_cast<std::uint32_t>(4 + chunks.size()) + bytes, "RIFF", "WAVE");
+    };
+    // Ten seconds of 24-bit stereo, which the device does not play, and 25 minutes of 1 Hz.
+    const QByteArray tenSeconds24 = sparseWave(formatRecord(1, 2, 8000, 24), 480000);
+    const QByteArray minutes1Hz =
+        riff(chunk("fmt ", formatRecord(1, 1, 1, 8)) + chunk("data", pattern(1500)));
+
+    // Without a device, or with sound off, a sound keeps its file's own length.
     QTest::newRow("no device: the sound's length")
-        << kGoodSound << qint64{0} << Failure::DeviceOpen << std::chrono::nanoseconds(kGoodLength);
-    QTest::newRow("no device, data cut short: the bytes present")
-        << riff(chunk("fmt ", formatRecord(1, 1, 8000, 8)) +
-                chunk("data", pattern(400), 8000, false))
-        << qint64{0} << Failure::DeviceOpen << std::chrono::nanoseconds(50ms);
-    QTest::newRow("a header that cannot be prepared: the sound's length")
-        << kGoodSound << qint64{0} << Failure::HeaderPrepare
+        << ball << kGoodSound << qint64{0} << Failure::DeviceOpen << true
         << std::chrono::nanoseconds(kGoodLength);
-    QTest::newRow("a format the device refuses: its length from the headers")
-        << riff(chunk("fmt ", formatRecord(1, 2, 8000, 24)) + chunk("data", pattern(4800)))
-        << qint64{0} << Failure::None << std::chrono::nanoseconds(100ms);
-    QTest::newRow("no wave file: the shipped ball sound's 200 ms")
-        << QByteArray("not a wave file") << qint64{0} << Failure::None
+    QTest::newRow("no device, data cut short: the bytes present")
+        << ball << cutShort << qint64{0} << Failure::DeviceOpen << true
+        << std::chrono::nanoseconds(50ms);
+    QTest::newRow("sound off, data cut short: the bytes present, not the declared size")
+        << ball << cutShort << qint64{0} << Failure::None << false
+        << std::chrono::nanoseconds(50ms);
+    QTest::newRow("sound off, no wave file: the shipped big win's 1.3 s")
+        << bigWin << QByteArray("not a wave file") << qint64{0} << Failure::None << false
+        << std::chrono::nanoseconds(1300ms);
+
+    // A sound refused for its file or by the device takes the shipped sound's length.
+    QTest::newRow("1 Hz ball sound of 25 minutes: the shipped ball's 200 ms")
+        << ball << minutes1Hz << qint64{0} << Failure::None << true
         << std::chrono::nanoseconds(200ms);
-    QTest::newRow("no samples: 200 ms")
-        << baseWave(QByteArray()) << qint64{0} << Failure::None << std::chrono::nanoseconds(200ms);
-    QTest::newRow("no rate: 200 ms")
-        << riff(chunk("fmt ", formatRecord(1, 1, 0, 8)) + chunk("data", pattern(800))) << qint64{0}
-        << Failure::None << std::chrono::nanoseconds(200ms);
-    QTest::newRow("58 hours, refused as too long: 200 ms")
-        << riff(chunk("fmt ", formatRecord(1, 1, 1001, 8)) +
-                chunk("data", QByteArray(), 200u << 20, false))
-        << qint64{200} * 1024 * 1024 << Failure::None << std::chrono::nanoseconds(200ms);
+    QTest::newRow("24-bit ball sound of 10 s: 200 ms")
+        << ball << tenSeconds24 << qint64{480000} << Failure::None << true
+        << std::chrono::nanoseconds(200ms);
+    QTest::newRow("24-bit small win: the shipped small win's 550 ms")
+        << smallWin << tenSeconds24 << qint64{480000} << Failure::None << true
+        << std::chrono::nanoseconds(550ms);
+    QTest::newRow("a header that cannot be prepared, big win: the shipped 1.3 s")
+        << bigWin << kGoodSound << qint64{0} << Failure::HeaderPrepare << true
+        << std::chrono::nanoseconds(1300ms);
+    QTest::newRow("big win missing: 1.3 s")
+        << bigWin << QByteArray() << qint64{0} << Failure::FileMissing << true
+        << std::chrono::nanoseconds(1300ms);
+    QTest::newRow("no samples, small win: 550 ms")
+        << smallWin << baseWave(QByteArray()) << qint64{0} << Failure::None << true
+        << std::chrono::nanoseconds(550ms);
+    // A name the game does not ship takes the ball's, the sound played most.
+    QTest::newRow("another name, no wave file: 200 ms")
+        << other << QByteArray("not a wave file") << qint64{0} << Failure::None << true
+        << std::chrono::nanoseconds(200ms);
+    QTest::newRow("another name, no rate: 200 ms")
+        << other << riff(chunk("fmt ", formatRecord(1, 1, 0, 8)) + chunk("data", pattern(800)))
+        << qint64{0} << Failure::None << true << std::chrono::nanoseconds(200ms);
+    QTest::newRow("another name, 58 hours, refused as too long: 200 ms")
+        << other << sparseWave(formatRecord(1, 1, 1001, 8), 200u << 20) << qint64{200} * 1024 * 1024
+        << Failure::None << true << std::chrono::nanoseconds(200ms);
 }
 
 void TstSoundEffects::soundNotHeardKeepsItsTime() {
+    QFETCH(QString, name);
     QFETCH(QByteArray, file);
     QFETCH(qint64, sparseBytes);
     QFETCH(Failure, failure);
+    QFETCH(bool, soundOn);
     QFETCH(std::chrono::nanoseconds, pause);
-    const QString path = writeFile(*dir_, QStringLiteral("sound.wav"), file);
-    QVERIFY(QFile::resize(path, file.size() + sparseBytes));
+    const QString path = dir_->filePath(name);
+    if (failure != Failure::FileMissing) {
+        writeFile(*dir_, name, file);
+        QVERIFY(QFile::resize(path, file.size() + sparseBytes));
+    }
     if (const std::optional<Call> call = deviceCallFor(failure)) {
         device_->failOn(*call);
     }
+    sounds_->setSoundOn(soundOn);
     sounds_->play(path.toStdString());
     QCOMPARE(ui_->pauses(), Pauses{pause});
     QVERIFY(device_->written().isEmpty());
