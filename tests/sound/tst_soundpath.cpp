@@ -147,6 +147,12 @@ void TstSoundPath::folderNamesOfAnyBytes() {
     const std::filesystem::path installed = pathOf(root) /
                                             "\xfe\xfd"
                                             " share";
+    // QTemporaryDir cannot remove names that are not UTF-8 (it names them in a QString): they go
+    // by their bytes, so that no run leaves them behind, passed or failed.
+    const auto removeFolders = qScopeGuard([&] {
+        std::filesystem::remove_all(home);
+        std::filesystem::remove_all(installed);
+    });
     makeSound(home, "BALLDROP.WAV");
     makeSound(installed, "chunk.wav");
     const DataFolders folders(QByteArray::fromStdString(home.native()),
