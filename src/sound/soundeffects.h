@@ -39,6 +39,8 @@ public:
     void play(std::string_view FileName) noexcept;
     // A new game begins: the device is tried again at the next sound.
     void newGame() { deviceDown_ = false; }
+    // The device could not be opened at this game's try: its sounds keep their time in silence.
+    bool deviceMissing() const { return deviceDown_; }
 
     // With sound off nothing is loaded or played, so no message about a sound can appear; each
     // sound only takes its time.

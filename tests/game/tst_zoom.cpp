@@ -19,6 +19,7 @@
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
 #include "windows/frmhelpmnu.h"
+#include "windows/keyswindow.h"
 #include "windows/secondarywindows.h"
 
 using controls::Label;
@@ -26,10 +27,12 @@ using testsupport::GameTable;
 
 namespace {
 
-// The main window and the four windows beside it, built.
+// The main window's design area and the windows beside it, built. (The menu bar above the design
+// area follows the zoom by its font: see tst_menubar.)
 QList<QWidget*> gameWindows(game::FrmKeno& w) {
     windows::SecondaryWindows& beside = w.secondaryWindows();
-    return {&w, beside.helpMenu(), beside.instructions(), beside.about(), beside.exitConfirm()};
+    return {w.designArea(), beside.helpMenu(),    beside.instructions(),
+            beside.about(), beside.exitConfirm(), beside.keys()};
 }
 
 // Every widget's geometry, and each window's fixed or smallest size.
@@ -196,11 +199,11 @@ void TstZoom::screenReaderSeesTheSameControls() {
     QVERIFY(QTest::qWaitForWindowExposed(&*w));
     const auto read = [&w] {
         QStringList seen;
-        for (QWidget* control : w->findChildren<QWidget*>()) {
+        for (QWidget* control : w->designArea()->findChildren<QWidget*>()) {
             QAccessibleInterface* item = QAccessible::queryAccessibleInterface(control);
             if (item != nullptr && !item->state().invisible) {
-                // Screen positions, from the window's client area.
-                const QRect at = item->rect().translated(-w->mapToGlobal(QPoint()));
+                // Screen positions, from the design area's corner.
+                const QRect at = item->rect().translated(-w->designArea()->mapToGlobal(QPoint()));
                 seen << QStringLiteral("%1 %2 %3,%4 %5x%6")
                             .arg(item->text(QAccessible::Name))
                             .arg(item->role())
