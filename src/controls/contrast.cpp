@@ -1,10 +1,9 @@
 // Relative luminance of sRGB colours and the contrast ratio between two of them.
 #include "controls/contrast.h"
 
+#include <QList>
 #include <algorithm>
 #include <cmath>
-
-#include "controls/colors.h"
 
 namespace controls {
 
@@ -20,20 +19,26 @@ double relativeLuminance(const QColor& color) {
 }
 
 double contrastRatio(const QColor& one, const QColor& other) {
-    const auto [darker, lighter] = std::minmax(relativeLuminance(one), relativeLuminance(other));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double first = relativeLuminance(one);
+    const double second = relativeLuminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-QColor markColorFor(const QColor& face, const QColor& around) {
-    // Red stands out from a light face and from the navy alike; black from a grey face on grey
-    // or white; the dark grey from a grey face on black.
-    const QColor candidates[] = {toQColor(kRed),    toQColor(kBlack), toQColor(kWhite),
-                                 toQColor(kYellow), toQColor(kBlue),  QColor(0x60, 0x60, 0x60)};
-    QColor best = candidates[0];
+QColor markColorFor(std::initializer_list<QColor> against) {
+    // Red stands out from a light face and from the navy alike, the darker the lighter the face;
+    // a grey from a grey face on grey, white or black.
+    QList<QColor> candidates;
+    for (int step = 0; step <= 8; ++step) {
+        const int grey = std::min(255, 32 * step);
+        candidates << QColor(255 - 16 * step, 0, 0) << QColor(grey, grey, grey);
+    }
+    QColor best = candidates.front();
     double bestRatio = 0;
     for (const QColor& candidate : candidates) {
-        const double ratio =
-            std::min(contrastRatio(candidate, face), contrastRatio(candidate, around));
+        double ratio = 21;
+        for (const QColor& other : against) {
+            ratio = std::min(ratio, contrastRatio(candidate, other));
+        }
         if (ratio > bestRatio) {
             best = candidate;
             bestRatio = ratio;

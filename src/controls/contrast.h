@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <initializer_list>
 
 namespace controls {
 
@@ -10,9 +11,10 @@ namespace controls {
 double relativeLuminance(const QColor& color);
 // From 1 (the same) to 21 (black on white), whichever colour is the lighter.
 double contrastRatio(const QColor& one, const QColor& other);
-// Of a few plain colours, the one that stands out most from both `face` and `around` (the
-// smaller of its two contrast ratios the largest): a focus mark drawn on a button's face and
-// next to what the button stands on.
-QColor markColorFor(const QColor& face, const QColor& around);
+// Of the reds from pure red to maroon and the greys from black to white, the one that stands out
+// most from every colour of `against` (its smallest contrast ratio with them the largest): a
+// focus mark drawn on a button's face, which may run from a lighter to a darker shade, and beside
+// what the button stands on.
+QColor markColorFor(std::initializer_list<QColor> against);
 
 }  // namespace controls
