@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <cmath>
 
 #include "controls/zoom.h"
 #include "game/commandtable.h"
@@ -17,15 +18,20 @@ namespace game {
 namespace {
 
 // The desktop's font for the bar or a menu, whole, so that nothing of the window's own font
-// shows through, at the zoom.
+// shows through.
+QFont wholeFont(QFont font) {
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+// The same at the zoom.
 QFont atZoom(QFont font) {
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() * controls::zoomFactor());
     } else {
         font.setPixelSize(controls::zoomed(font.pixelSize()));
     }
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    return font;
+    return wholeFont(font);
 }
 
 // The desktop's colours, every one of them set, so that none of the window's navy shows through.
@@ -82,6 +88,10 @@ GameMenus::GameMenus(FrmKeno& window) : QObject(&window), window_(window), bar_(
         window_.addAction(item);
         actions.append(item);
     }
+    for (QMenu* menu : menus_) {
+        menu->setFont(wholeFont(menuFont_));
+        menuWidths_.append(menu->sizeHint().width());
+    }
     applyZoom();
 }
 
@@ -118,9 +128,14 @@ void GameMenus::update() {
 }
 
 void GameMenus::applyZoom() {
+    const bool designSize = controls::zoomPercent() == controls::kZoomSteps.front();
+    const auto atLeast = [designSize](int length) {
+        return designSize ? 0 : static_cast<int>(std::lround(length * controls::zoomFactor()));
+    };
     bar_->setFont(atZoom(barFont_));
-    for (QMenu* menu : menus_) {
-        menu->setFont(atZoom(menuFont_));
+    for (qsizetype i = 0; i < menus_.size(); ++i) {
+        menus_[i]->setFont(atZoom(menuFont_));
+        menus_[i]->setMinimumWidth(atLeast(menuWidths_[i]));
     }
 }
 

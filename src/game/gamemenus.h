@@ -34,8 +34,9 @@ public:
     // its button, for one that presses a button, is enabled), a choice only while it may be
     // chosen; the check boxes and the chosen choice as the window says.
     void update();
-    // The fonts of the bar and its menus at the view's zoom, so that they keep in proportion to
-    // the game.
+    // The bar and its menus at the view's zoom, so that they keep in proportion to the game:
+    // their fonts at the zoom, and each menu at least as wide as at 100 % times the zoom, since
+    // a style's gap between an item and its key stays as it is.
     void applyZoom();
 
 private:
@@ -44,6 +45,7 @@ private:
     QList<QMenu*> menus_;
     QFont barFont_;
     QFont menuFont_;
+    QList<int> menuWidths_;  // at 100 %
     std::map<rules::Command, QList<QAction*>> actions_;
 };
 

@@ -425,11 +425,16 @@ void TstMenuBar::checksFollowTheKeysAndTheKeptSettings() {
 }
 
 // The bar's font and its menus' grow with the zoom, so that the bar keeps in proportion to the
-// game; the window's smallest size is the design area's and the bar's at the zoom.
+// game, and each menu is as wide as at 100 % times the zoom, its keys as far from its items; the
+// window's smallest size is the design area's and the bar's at the zoom.
 void TstMenuBar::barScalesWithTheZoom() {
     GameTable w;
     QVERIFY(testsupport::showActive(&*w));
     QMenuBar* bar = w->menus().bar();
+    QList<int> widthsAt100;
+    for (QAction* title : bar->actions()) {
+        widthsAt100 << title->menu()->sizeHint().width();
+    }
     QMenu* menu = bar->actions().front()->menu();
     const QFont barAt100 = bar->font();
     const QFont menuAt100 = menu->font();
@@ -440,6 +445,9 @@ void TstMenuBar::barScalesWithTheZoom() {
     QCOMPARE(bar->font().pointSizeF(), barAt100.pointSizeF() * 2);
     QCOMPARE(bar->font().family(), barAt100.family());
     QCOMPARE(menu->font().pointSizeF(), menuAt100.pointSizeF() * 2);
+    for (qsizetype i = 0; i < widthsAt100.size(); ++i) {
+        QCOMPARE(bar->actions()[i]->menu()->sizeHint().width(), widthsAt100[i] * 2);
+    }
     // Its text twice as high, its margins the style's own.
     QCOMPARE_GT(bar->height(), heightAt100 * 3 / 2);
     QCOMPARE(w->designArea()->y(), bar->height());
