@@ -29,7 +29,7 @@ std::vector<std::pair<int, QString>> zoomChoices() {
 }
 
 std::vector<CommandRow> makeRows() {
-    const QString newGame = QStringLiteral("A new game with ") +
+    const QString newGame = QStringLiteral("Start a new game with ") +
                             QString::fromStdString(rules::formatDollar(rules::kStartingMoney));
     // Zoom as browsers and editors do; Ctrl++ is also Ctrl+Shift+= on many keyboards, and the
     // keypad's keys count alike.
@@ -45,7 +45,7 @@ std::vector<CommandRow> makeRows() {
          .section = 1,
          .text = QStringLiteral("E&xit Game\u2026"),
          .keys = {ctrl(Qt::Key_Q)},
-         .keysDo = QStringLiteral("Exit Game, which asks first"),
+         .keysDo = QStringLiteral("Leave the game; Exit Game asks first"),
          .button = &FrmKenoControls::BtnExit},
         {.command = Command::ZoomIn,
          .menu = MenuTitle::View,
@@ -63,7 +63,7 @@ std::vector<CommandRow> makeRows() {
          .menu = MenuTitle::View,
          .text = QStringLiteral("&Actual Size"),
          .keys = {ctrl(Qt::Key_0), ctrl(Qt::Key_0, Qt::KeypadModifier)},
-         .keysDo = QStringLiteral("Back to 100 %"),
+         .keysDo = QStringLiteral("Zoom back to 100 %"),
          .run = &FrmKeno::zoomToDesignSize},
         {.command = Command::ZoomStep,
          .menu = MenuTitle::View,
@@ -76,14 +76,14 @@ std::vector<CommandRow> makeRows() {
          .menu = MenuTitle::Settings,
          .text = QStringLiteral("&Sound"),
          .keys = {ctrl(Qt::Key_M)},
-         .keysDo = QStringLiteral("Sound off, or on again"),
+         .keysDo = QStringLiteral("Turn the sound off, or on again"),
          .run = &FrmKeno::toggleSound,
          .checked = &FrmKeno::soundOn},
         {.command = Command::Help,
          .menu = MenuTitle::Help,
          .text = QStringLiteral("&Help"),
          .keys = {QKeySequence(Qt::Key_F1)},
-         .keysDo = QStringLiteral("The help menu, as Help ! opens it"),
+         .keysDo = QStringLiteral("Open the help menu, as Help ! does"),
          .button = &FrmKenoControls::BtnHelp},
         {.command = Command::Instructions,
          .menu = MenuTitle::Help,
@@ -139,7 +139,7 @@ QList<windows::KeyRow> keysWindowRows() {
         {QStringLiteral("Arrow keys"), QStringLiteral("Move the ring across the board")},
         {QStringLiteral("Space, Enter"), QStringLiteral("Pick the ringed number; press a button")},
         {QStringLiteral("Tab, Shift+Tab"),
-         QStringLiteral("From the board to the buttons and back")},
+         QStringLiteral("Go from the board to the buttons and back")},
     };
     for (const CommandRow& row : commandRows()) {
         if (!row.keys.isEmpty()) {
@@ -157,8 +157,10 @@ QList<windows::KeyRow> keysWindowRows() {
                         .toString(QKeySequence::NativeText);
         menuNames << QString(text).remove(u'&');
     }
-    rows.append({menuKeys.join(QStringLiteral(", ")),
-                 QStringLiteral("The %1 menu").arg(menuNames.join(QStringLiteral(", ")))});
+    const QString last = menuNames.takeLast();
+    rows.append(
+        {menuKeys.join(QStringLiteral(", ")),
+         QStringLiteral("Open the %1 or %2 menu").arg(menuNames.join(QStringLiteral(", ")), last)});
     return rows;
 }
 
