@@ -11,7 +11,6 @@ using Align = controls::Label::Align;
 using controls::makeLabel;
 using namespace controls::colors;
 
-constexpr controls::FontSpec kTitle{"Times New Roman", 20.25, true};
 constexpr controls::FontSpec kKeyFont{"MS Sans Serif", 8.25, true};
 constexpr controls::FontSpec kWhatFont{"MS Sans Serif", 8.25, false};
 
@@ -34,7 +33,7 @@ int heightFor(qsizetype rows) {
 KeysWindow::KeysWindow(QWidget* mainWindow, const QList<KeyRow>& rows)
     : SecondaryWindow(mainWindow, {"Vantry Keys", 1500, 1455, kWidth, heightFor(rows.size()),
                                    kSystemFace, true}) {
-    makeLabel(this, {120, 0, 2295, 495, "Keys:", kBlack, Align::Left, std::nullopt, kTitle});
+    makeLabel(this, {120, 0, 2295, 495, "Keys:", kBlack, Align::Left, std::nullopt, kTitleFont});
     int top = kFirstRowTop;
     for (const KeyRow& row : rows) {
         controls::Label* keys = makeLabel(this, {kKeysLeft, top, kKeysWidth, kRowHeight, "", kBlue,

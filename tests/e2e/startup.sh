@@ -102,12 +102,8 @@ green-Total-Money-caption 496 48 73 17    00FF00
 cyan-Winnings-caption     496 96 73 17    00FFFF
 EOF
 
-# The menu bar's four titles are dark words on the bar's light face: four blots of ink once the
-# letters of each word run together (their mnemonics' underlines are too small to count).
-titles=$(convert "$shot" -crop "${width}x$((bar_height - 4))+$origin_x+$((client_y + 2))" +repage \
-  -colorspace gray -threshold 50% -negate -morphology dilate rectangle:7x1 \
-  -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
-  awk '$NF ~ /\(255/ && $4 >= 50 {n++} END {print n + 0}')
+# The menu bar's four titles are dark words on the bar's light face.
+titles=$(words_in "$shot" "${width}x$((bar_height - 4))+$origin_x+$((client_y + 2))")
 ((titles == 4)) || fail "the menu bar shows $titles words, not its four titles"
 say "maximized, painted as laid out below a menu bar of four titles; screenshot in $shot"
 

@@ -83,11 +83,10 @@ say "the window fills the screen to its far corner"
 # the middle of the screen (right of the tray, above the buttons).
 design_top=$(convert "$shot" -crop "1x$((height / 2))+$((width / 2))+0" +repage txt:- |
   awk -F'[,:]' '/#000080/ {print $2; exit}')
-[[ -n $design_top ]] && ((design_top > 16)) || fail "no design area below a menu bar on the screen"
-titles=$(convert "$shot" -crop "$((width / 2))x15+0+$((design_top - 16))" +repage \
-  -colorspace gray -threshold 50% -negate -morphology dilate rectangle:7x1 \
-  -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
-  awk '$NF ~ /\(255/ && $4 >= 50 {n++} END {print n + 0}')
+if [[ -z $design_top ]] || ((design_top <= 16)); then
+  fail "no design area below a menu bar on the screen"
+fi
+titles=$(words_in "$shot" "$((width / 2))x15+0+$((design_top - 16))")
 ((titles == 4)) || fail "the menu bar above the design area shows $titles words, not its four titles"
 say "the menu bar's four titles show above the design area"
 

@@ -9,6 +9,7 @@
 #include "candidates.h"
 #include "controls/zoom.h"
 #include "gametable.h"
+#include "modalbox.h"
 #include "soundfolder.h"
 
 using testsupport::GameTable;
@@ -21,17 +22,10 @@ enum class Box { PickLimit, NewGameQuestion, WaveMessage };
 // Where the modal box that `open` brings up lies on the screen; it is closed once seen.
 QRect boxOpenedBy(const std::function<void()>& open) {
     QRect seen;
-    QTimer finder;
-    finder.setInterval(10);
-    QObject::connect(&finder, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box != nullptr && box->isVisible()) {
-            finder.stop();
-            seen = box->frameGeometry();
-            box->close();
-        }
+    const testsupport::ModalBoxWatch watch([&seen](QWidget* box) {
+        seen = box->frameGeometry();
+        box->close();
     });
-    finder.start();
     open();
     return seen;
 }

@@ -15,6 +15,7 @@
 #include "controls/zoom.h"
 #include "gametable.h"
 #include "imageprobe.h"
+#include "modalbox.h"
 #include "services/messagebox.h"
 #include "soundfolder.h"
 #include "windows/frm_about.h"
@@ -188,16 +189,16 @@ void TstFocusRing::ringStandsOut() {
             onWindow(beside.keys(), beside.keys()->returnButton);
             break;
         case Button::BoxsYes: {
-            QTimer::singleShot(0, this, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (box != nullptr) {
-                    auto* yes = qobject_cast<QPushButton*>(box->button(QMessageBox::Yes));
-                    if (testsupport::showActive(box) && yes != nullptr) {
-                        yes->setFocus(Qt::TabFocusReason);
-                        rings = ringsOf(yes);
-                    }
-                    box->close();
+            const testsupport::ModalBoxWatch watch([&rings](QWidget* shown) {
+                auto* box = qobject_cast<QMessageBox*>(shown);
+                auto* yes = box != nullptr
+                                ? qobject_cast<QPushButton*>(box->button(QMessageBox::Yes))
+                                : nullptr;
+                if (yes != nullptr && testsupport::showActive(box)) {
+                    yes->setFocus(Qt::TabFocusReason);
+                    rings = ringsOf(yes);
                 }
+                shown->close();
             });
             services::askYesNo(QStringLiteral("Start again?"), QStringLiteral("Question"),
                                services::DefaultAnswer::Yes);

@@ -16,6 +16,7 @@
 #include "controls/zoom.h"
 #include "game/gamemenus.h"
 #include "gametable.h"
+#include "modalbox.h"
 #include "services/messagebox.h"
 #include "soundfolder.h"
 #include "windows/frm_about.h"
@@ -268,17 +269,12 @@ void TstMenuBar::atMoment(Moment moment, GameTable& w, const std::function<void(
             while (w->state().picked(unpicked)) {
                 ++unpicked;
             }
-            bool checked = false;
-            QTimer::singleShot(0, &*w, [&] {
-                QWidget* box = QApplication::activeModalWidget();
-                if (box != nullptr) {
-                    checked = true;
-                    check();
-                    box->close();
-                }
+            const testsupport::ModalBoxWatch watch([&check](QWidget* box) {
+                check();
+                box->close();
             });
             w->BtnPick_Click(static_cast<std::int16_t>(unpicked));
-            QVERIFY(checked);
+            QVERIFY(watch.seen());
             return;
         }
         case Moment::OutOfMoney:

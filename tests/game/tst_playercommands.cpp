@@ -12,6 +12,7 @@
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "gametable.h"
+#include "modalbox.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
@@ -277,27 +278,16 @@ void TstPlayerCommands::outOfMoneyQuestionIsARealBoxWithYesFirst() {
     QString text;
     QString title;
     QString defaultButton;
-    QTimer finder;
-    finder.setInterval(10);
-    connect(&finder, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
+    const testsupport::ModalBoxWatch watch([&](QWidget* shown) {
+        if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+            text = box->text();
+            title = box->windowTitle();
+            defaultButton = box->defaultButton() != nullptr ? box->defaultButton()->text() : "";
         }
-        finder.stop();
-        text = box->text();
-        title = box->windowTitle();
-        defaultButton = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
-        QTest::keyClick(box, key);
+        QTest::keyClick(shown, key);
     });
-    // Never hang the suite: a box left open is closed.
-    QTimer::singleShot(10000, this, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-    });
-    finder.start();
     w->BtnPlay_Click();
+    QVERIFY(watch.seen());
     QCOMPARE(text, kOutOfMoneyQuestion.text);
     QCOMPARE(title, kOutOfMoneyQuestion.title);
     QCOMPARE(defaultButton, QStringLiteral("&Yes"));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "modalbox.h"
 #include "services/boxplacement.h"
 #include "services/messagebox.h"
 
@@ -80,15 +81,12 @@ void TstMessageBox::realBoxShowsAndWaitsForOk() {
     QString heardName;
     QString heardValue;
     bool pressed = false;
-    // Looks for the box once the modal loop runs, reads it and presses OK.
-    QTimer finder;
-    finder.setInterval(10);
-    connect(&finder, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
+    // Reads the box once the modal loop runs, and presses OK.
+    const testsupport::ModalBoxWatch watch([&](QWidget* shown) {
+        auto* box = qobject_cast<QMessageBox*>(shown);
+        if (box == nullptr) {
             return;
         }
-        finder.stop();
         seenText = box->text();
         seenTitle = box->windowTitle();
         seenIcon = int(box->icon());
@@ -105,13 +103,6 @@ void TstMessageBox::realBoxShowsAndWaitsForOk() {
             QTest::mouseClick(ok, Qt::LeftButton);
         }
     });
-    // Never hang the suite: if no OK could be pressed, close whatever modal window is open.
-    QTimer::singleShot(10000, this, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-    });
-    finder.start();
     MsgBox(QStringLiteral("The text of the box"), QStringLiteral("Its title"), icon);
     QVERIFY(pressed);
     QCOMPARE(seenText, QStringLiteral("The text of the box"));
@@ -142,21 +133,7 @@ void TstMessageBox::questionAnswersByDefault() {
     QFETCH(services::DefaultAnswer, byDefault);
     QFETCH(Qt::Key, key);
     QFETCH(bool, yes);
-    QTimer finder;
-    finder.setInterval(10);
-    connect(&finder, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible()) {
-            finder.stop();
-            QTest::keyClick(box, key);
-        }
-    });
-    QTimer::singleShot(10000, this, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-    });
-    finder.start();
+    const testsupport::ModalBoxWatch watch([key](QWidget* box) { QTest::keyClick(box, key); });
     QCOMPARE(services::askYesNo(QStringLiteral("Again?"), QStringLiteral("Question"), byDefault),
              yes);
 }
