@@ -65,12 +65,14 @@ GameMenus::GameMenus(FrmKeno& window) : QObject(&window), window_(window), bar_(
         QList<QAction*>& actions = actions_[row.command];
         if (!row.choices.empty()) {
             auto* group = new QActionGroup(menu);
-            for (const auto& [value, text] : row.choices) {
-                QAction* choice = menu->addAction(text);
+            for (const std::pair<int, QString>& option : row.choices) {
+                QAction* choice = menu->addAction(option.second);
                 choice->setCheckable(true);
                 group->addAction(choice);
                 connect(choice, &QAction::triggered, this,
-                        [this, choose = row.choose, value] { (window_.*choose)(value); });
+                        [this, choose = row.choose, value = option.first] {
+                            (window_.*choose)(value);
+                        });
                 actions.append(choice);
             }
             continue;
