@@ -40,9 +40,10 @@ std::vector<CommandRow> makeRows() {
          .keys = {ctrl(Qt::Key_N), QKeySequence(Qt::Key_F2)},
          .keysDo = newGame,
          .run = &FrmKeno::newGame},
+        // Section 1 of the game menu is left for the commands of a session between the two.
         {.command = Command::ExitGame,
          .menu = MenuTitle::Game,
-         .section = 1,
+         .section = 2,
          .text = QStringLiteral("E&xit Game\u2026"),
          .keys = {ctrl(Qt::Key_Q)},
          .keysDo = QStringLiteral("Leave the game; Exit Game asks first"),

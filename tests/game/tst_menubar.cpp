@@ -457,7 +457,7 @@ void TstMenuBar::barScalesWithTheZoom() {
 }
 
 // The keys window names every key of every item, F2 and Ctrl+N among them, and the board's keys;
-// it is a secondary window that Escape closes.
+// it is a secondary window that Escape closes, as its button back to the game does.
 void TstMenuBar::keysWindowListsEveryKey() {
     GameTable w;
     QVERIFY(testsupport::showActive(&*w));
@@ -485,6 +485,10 @@ void TstMenuBar::keysWindowListsEveryKey() {
 
     QVERIFY(QTest::qWaitForWindowActive(keys));
     QTest::keyClick(keys, Qt::Key_Escape);
+    QVERIFY(!keys->isVisible());
+    w->showKeys();
+    QVERIFY(keys->isVisible());
+    QTest::mouseClick(keys->returnButton, Qt::LeftButton);
     QVERIFY(!keys->isVisible());
 }
 
