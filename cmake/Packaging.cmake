@@ -19,32 +19,34 @@ install(CODE "
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Debian wants a changelog beside the copyright file, compressed with gzip -9n so that the bytes
-# do not depend on when it was built. A new release adds its entry at the top.
-set(debian_changelog [=[
-vantry (1.0.0) unstable; urgency=medium
-
-  * First release.
-
- -- The Vantry developers <vantry@users.noreply.github.com>  Mon, 14 Dec 2026 12:00:00 +0000
-]=])
-if(NOT debian_changelog MATCHES "^vantry \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "Packaging.cmake: the changelog's newest entry is not ${PROJECT_VERSION}")
+# Debian wants a changelog beside the copyright file and the manual page in man6, each compressed
+# with gzip -9n so that the bytes do not depend on when or where they were built. They are made at
+# build time, again after an edit. A new release adds its entry at the top of packaging/changelog:
+# its newest entry must be the project's version, checked when the build is configured (an edit of
+# the changelog configures it again).
+set(debian_changelog ${CMAKE_SOURCE_DIR}/packaging/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${debian_changelog})
+file(STRINGS ${debian_changelog} newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^vantry \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog: the newest entry is not ${PROJECT_VERSION}: ${newest_entry}")
 endif()
-file(WRITE ${CMAKE_BINARY_DIR}/packaging/changelog "${debian_changelog}")
-execute_process(
-  COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog
-  OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-  COMMAND_ERROR_IS_FATAL ANY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The manual page, compressed the same way; an edit of it configures the build again.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/vantry.6)
-execute_process(
-  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/vantry.6
-  OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/vantry.6.gz
-  COMMAND_ERROR_IS_FATAL ANY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/vantry.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
+set(packaging_files)
+foreach(source IN ITEMS ${debian_changelog} ${CMAKE_SOURCE_DIR}/packaging/vantry.6)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(
+    OUTPUT ${packaging_dir}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_dir}
+    COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" gzip ${source} ${packaging_dir}/${name}.gz
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND packaging_files ${packaging_dir}/${name}.gz)
+endforeach()
+add_custom_target(vantry_packaging_files ALL DEPENDS ${packaging_files})
+install(FILES ${packaging_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${packaging_dir}/vantry.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_PACKAGE_NAME vantry)
 set(CPACK_PACKAGE_VENDOR "The Vantry developers")

@@ -6,7 +6,7 @@
 # of showing them, and tell each one as a failure: the figure beside it measured another path).
 #
 # usage: scripts/bench.sh
-# Start-up and whole games run on a private Xvfb display with a window manager
+# Start-up, whole games and the zoom run on a private Xvfb display with a window manager
 # (scripts/xvfb-session.sh), the sound figures on a private PulseAudio null sink
 # (scripts/pulse-null-sink.sh) and a private PipeWire graph (scripts/pipewire-null-sink.sh). Takes
 # about five minutes; each benchmark is ended at a time limit well beyond its usual time, so the
@@ -45,6 +45,10 @@ run "start-up and memory (figures 1-2), games, idle and sound pacing (3-5)" 900 
            exit $status'
 run "LoadWave against cat (6)" 300 build/bench/vantry_loadbench
 run "per-call times (7)" 300 env QT_QPA_PLATFORM=offscreen build/bench/vantry_callbench
+# A screen that takes every zoom step, 300 % included.
+run "memory over zoom changes (8)" 300 \
+  scripts/xvfb-session.sh --size 2048x1536x24 --timeout 280 -- build/bench/vantry_zoombench
+run "records of a million games (9)" 300 build/bench/vantry_recordsbench
 
 # One table, in the order of the figures, then the notes.
 {

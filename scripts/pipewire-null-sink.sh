@@ -129,9 +129,11 @@ EOF
   launch pipewire-pulse pipewire-pulse
 
   # Ready when the sink is in the graph, pipewire-pulse answers, and WirePlumber has made the sink
-  # the default, which pipewire-pulse reports as the default sink.
+  # the default, which pipewire-pulse reports as the default sink. A PulseAudio client makes
+  # itself a cookie where PULSE_COOKIE says, or else in ~/.config/pulse: the graph's folder holds
+  # it.
   local client_env=(env "PIPEWIRE_RUNTIME_DIR=$runtime" PIPEWIRE_REMOTE=pipewire-0
-    "PULSE_SERVER=unix:$runtime/pulse/native")
+    "PULSE_SERVER=unix:$runtime/pulse/native" "PULSE_COOKIE=$dir/pulse-cookie")
   local waiting_for name info
   while true; do
     for name in pipewire wireplumber pipewire-pulse; do
@@ -153,6 +155,7 @@ EOF
   echo "PIPEWIRE_RUNTIME_DIR=$runtime"
   echo "PIPEWIRE_REMOTE=pipewire-0"
   echo "PULSE_SERVER=unix:$runtime/pulse/native"
+  echo "PULSE_COOKIE=$dir/pulse-cookie"
 }
 
 case $action in

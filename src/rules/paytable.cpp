@@ -46,6 +46,28 @@ constexpr std::array<std::span<const PayRow>, kMaxPicks + 1> kRowsByPicks = {
     kNine,
     kTen};
 
+// Every pick count a game can be played with has its rows, and they fit the column: a limit
+// raised without rows of its own stops the build here instead of paying nothing in a game.
+constexpr bool everyPickCountHasRows() {
+    for (int picks = kMinPicks; picks <= kMaxPicks; ++picks) {
+        if (kRowsByPicks[static_cast<std::size_t>(picks)].empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+constexpr bool everyPickCountFitsTheColumn() {
+    for (int picks = kMinPicks; picks <= kMaxPicks; ++picks) {
+        if (kRowsByPicks[static_cast<std::size_t>(picks)].size() >
+            static_cast<std::size_t>(kPayRows)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyPickCountHasRows(), "a pick count from kMinPicks to kMaxPicks has no pay rows");
+static_assert(everyPickCountFitsTheColumn(), "a pick count has more pay rows than kPayRows");
+
 }  // namespace
 
 std::span<const PayRow> PayTable::displayRows(int picks) {

@@ -2,12 +2,11 @@
 #include "services/playersettings.h"
 
 #include <charconv>
-#include <cstdio>
-#include <limits>
 
 #include "controls/zoomsteps.h"
 #include "services/inifile.h"
 #include "services/quoted.h"
+#include "services/quotedpath.h"
 #include "services/xdgdirs.h"
 
 namespace services {
@@ -19,11 +18,6 @@ namespace {
 constexpr const char* kFileName = "vantry.conf";
 const std::string kSoundKey = "sound";
 const std::string kZoomKey = "zoom";
-
-// A path as the lines show it: quoted like a value, but never cut, so that the file is named.
-std::string shownPath(const fs::path& path) {
-    return services::quoted(path.native(), std::numeric_limits<std::size_t>::max());
-}
 
 // The zoom as the file holds it: its step in plain decimal digits, nothing else.
 std::optional<int> zoomStep(const std::string& value) {
@@ -43,10 +37,6 @@ std::optional<fs::path> PlayerSettings::userFolder() {
         return *config / "vantry";
     }
     return std::nullopt;
-}
-
-void PlayerSettings::warnOnTerminal(const std::string& line) {
-    std::fprintf(stderr, "vantry: %s\n", line.c_str());
 }
 
 PlayerSettings::PlayerSettings(std::optional<fs::path> folder, Warn warn) : warn_(std::move(warn)) {
@@ -72,9 +62,9 @@ void PlayerSettings::setZoomPercent(int percent) {
 
 std::string PlayerSettings::failureLine(const std::string& what,
                                         const SettingsFailure& failure) const {
-    std::string line = what + " in " + shownPath(file()) + ": ";
+    std::string line = what + " in " + quotedPath(file()) + ": ";
     if (failure.path != file()) {
-        line += shownPath(failure.path) + ": ";
+        line += quotedPath(failure.path) + ": ";
     }
     return line + failure.reason;
 }
@@ -92,7 +82,7 @@ void PlayerSettings::read() {
         return;
     }
     if (!ini::isText(read.bytes)) {
-        warn_("cannot understand the settings in " + shownPath(file()) + "; using the defaults");
+        warn_("cannot understand the settings in " + quotedPath(file()) + "; using the defaults");
         return;
     }
     if (const auto sound = ini::generalValue(read.bytes, kSoundKey)) {
@@ -108,7 +98,7 @@ void PlayerSettings::readSound(const std::string& value) {
         soundOn_ = value == "true";
         return;
     }
-    warn_("ignoring " + kSoundKey + "=" + services::quoted(value) + " in " + shownPath(file()) +
+    warn_("ignoring " + kSoundKey + "=" + services::quoted(value) + " in " + quotedPath(file()) +
           " (true or false); the sound is on");
 }
 
@@ -117,7 +107,7 @@ void PlayerSettings::readZoom(const std::string& value) {
         zoomPercent_ = *step;
         return;
     }
-    warn_("ignoring " + kZoomKey + "=" + services::quoted(value) + " in " + shownPath(file()) +
+    warn_("ignoring " + kZoomKey + "=" + services::quoted(value) + " in " + quotedPath(file()) +
           " (" + controls::zoomStepList() + "); the zoom is 100");
 }
 

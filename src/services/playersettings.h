@@ -7,6 +7,7 @@
 #include <string>
 
 #include "services/settingsfile.h"
+#include "services/terminalline.h"
 
 namespace services {
 
@@ -24,9 +25,6 @@ public:
     // The settings folder of the user running the game, $XDG_CONFIG_HOME/vantry (by default
     // ~/.config/vantry); nothing when there is no home to put it in.
     static std::optional<std::filesystem::path> userFolder();
-    // Writes the line to standard error: the one place a player starting the game from a
-    // terminal sees it.
-    static void warnOnTerminal(const std::string& line);
 
     // Reads <folder>/vantry.conf. No folder, or no file yet, gives the defaults without a word.
     // A file that is not text (a NUL byte in it) is replaced at the first change.

@@ -15,6 +15,8 @@
 #include <thread>
 #include <utility>
 
+#include "services/posixfile.h"
+
 namespace services {
 
 namespace fs = std::filesystem;
@@ -27,53 +29,13 @@ constexpr int kMaxLinks = 40;
 constexpr auto kLockPatience = std::chrono::milliseconds(50);
 constexpr auto kLockRetry = std::chrono::milliseconds(2);
 
-// An open file descriptor, closed with its owner.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Fd& operator=(Fd&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-    explicit operator bool() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
-
 SettingsFailure failed(const fs::path& path, int error) {
     return {path, std::strerror(error)};
 }
 
 // What a path that is not a regular file is, in a player's words.
 SettingsFailure notAFile(const fs::path& path, mode_t mode) {
-    switch (mode & S_IFMT) {
-        case S_IFDIR:
-            return {path, "a folder, not a file"};
-        case S_IFIFO:
-            return {path, "a FIFO, not a file"};
-        case S_IFSOCK:
-            return {path, "a socket, not a file"};
-        case S_IFCHR:
-        case S_IFBLK:
-            return {path, "a device, not a file"};
-        case S_IFLNK:
-            return {path, "a symbolic link, not a file"};
-        default:
-            return {path, "not a file"};
-    }
+    return {path, services::notAFile(mode)};
 }
 
 SettingsFailure tooLarge(const fs::path& path) {

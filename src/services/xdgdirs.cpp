@@ -40,6 +40,10 @@ std::optional<std::filesystem::path> configHome() {
     return baseHome("XDG_CONFIG_HOME", ".config");
 }
 
+std::optional<std::filesystem::path> stateHome() {
+    return baseHome("XDG_STATE_HOME", ".local/state");
+}
+
 std::vector<std::filesystem::path> dataDirs() {
     const char* value = std::getenv("XDG_DATA_DIRS");
     if (value == nullptr || *value == '\0') {

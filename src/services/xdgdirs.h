@@ -1,4 +1,5 @@
-// The XDG base directories of the user's data and settings, as file-system paths of any bytes.
+// The XDG base directories of the user's data, settings and state, as file-system paths of any
+// bytes.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +17,9 @@ namespace services {
 std::optional<std::filesystem::path> dataHome();
 // $XDG_CONFIG_HOME, by default ~/.config, on the same terms.
 std::optional<std::filesystem::path> configHome();
+// $XDG_STATE_HOME, by default ~/.local/state, on the same terms: what the program keeps between
+// runs that is neither a setting nor worth carrying to another machine (the game's records).
+std::optional<std::filesystem::path> stateHome();
 // The absolute entries of $XDG_DATA_DIRS in their order, by default /usr/local/share and
 // /usr/share.
 std::vector<std::filesystem::path> dataDirs();

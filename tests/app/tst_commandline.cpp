@@ -140,13 +140,21 @@ struct ShownGame {
         if (!process->waitForStarted()) {
             return;
         }
-        window =
-            QString::fromUtf8(x11Tool(QStringLiteral("xdotool"),
-                                      {QStringLiteral("search"), QStringLiteral("--sync"),
-                                       QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                       QString::number(process->processId()),
-                                       QStringLiteral("--name"), QStringLiteral("^Vantry 95$")}))
-                .section(QLatin1Char('\n'), 0, 0);
+        // One search a look rather than xdotool's --sync: Debian 12's xdotool ends a whole search
+        // with BadWindow when any window goes while it looks, such as the window manager's frame
+        // of the game that the last row ended.
+        const QDeadlineTimer deadline(kStateWaitMs);
+        while (window.isEmpty() && !deadline.hasExpired()) {
+            window = QString::fromUtf8(
+                         x11Tool(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--pid"), QString::number(process->processId()),
+                                  QStringLiteral("--name"), QStringLiteral("^Vantry 95$")}))
+                         .section(QLatin1Char('\n'), 0, 0);
+            if (window.isEmpty()) {
+                QTest::qWait(100);
+            }
+        }
         if (!window.isEmpty()) {
             x11Tool(QStringLiteral("xdotool"),
                     {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
@@ -314,6 +322,8 @@ void TstCommandLine::parse_data() {
     QTest::newRow("--zoom above the largest step")
         << QByteArrayList{"--zoom=301"} << Action::Refuse << false << 0
         << QByteArray("zoom '301' is not one of");
+    QTest::newRow("--zoom with a word") << QByteArrayList{"--zoom", "large"} << Action::Refuse
+                                        << false << 0 << QByteArray("zoom 'large' is not one of");
     QTest::newRow("--zoom with a sign") << QByteArrayList{"--zoom", "+150"} << Action::Refuse
                                         << false << 0 << QByteArray("zoom '+150' is not one of");
     QTest::newRow("--zoom with a unit") << QByteArrayList{"--zoom", "150%"} << Action::Refuse

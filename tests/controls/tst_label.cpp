@@ -12,11 +12,7 @@ using testsupport::grabImage;
 using testsupport::inkBounds;
 using testsupport::pixelAt;
 
-namespace {
-const QColor kNavy(0, 0, 128);
-const QColor kYellow(255, 255, 0);
-const QColor kWhite(255, 255, 255);
-}  // namespace
+using namespace testsupport::pixels;
 
 class TstLabel : public QObject {
     Q_OBJECT

@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(Check)
 
 namespace {
 
-const QColor kGreen(0, 255, 0);
+using testsupport::pixels::kGreen;
 const QColor kHighlight(255, 255, 255);
 
 // A board cell as the layout makes it, 41 pixels square, black "8" on green, raised; its caption

@@ -15,10 +15,7 @@ using testsupport::pixelAt;
 
 Q_DECLARE_METATYPE(std::optional<OleColor>)
 
-namespace {
-const QColor kNavy(0, 0, 128);
-const QColor kDarkRed(192, 0, 0);
-}  // namespace
+using namespace testsupport::pixels;
 
 class TstShape : public QObject {
     Q_OBJECT

@@ -11,7 +11,7 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 open_game_run "VANTRY_BINARY FAILURE_SCREENSHOT" "$@"
 
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:$scratch/no-such-server
+export SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:$scratch/no-such-server
 
 # A click at a design-area pixel given at 100 %, at the zoom ($zoom).
 zclick() { click $(($1 * zoom / 100)) $(($2 * zoom / 100)); }

@@ -76,11 +76,13 @@ open_run() {
 
 # open_game_run "USAGE" "$@": the opening of a script that plays the game on the X display it
 # was given, whose last two arguments are VANTRY_BINARY and FAILURE_SCREENSHOT: checks them and
-# the display, sets $vantry and $failure_shot, makes the scratch and private folders, and brings
-# in the game's screen (gamescreen.sh) and the actions on its windows (windowactions.sh).
+# the display, sets $vantry and $failure_shot, points Qt at the display (xcb, whatever else the
+# environment offers), makes the scratch and private folders, and brings in the game's screen
+# (gamescreen.sh) and the actions on its windows (windowactions.sh).
 open_game_run() {
   expect_display
   open_run "$@"
+  export QT_QPA_PLATFORM=xcb
   # shellcheck disable=SC2034 # the sourcing script's
   vantry=${*: -2:1}
   failure_shot=${*: -1}

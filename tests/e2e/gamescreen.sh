@@ -6,10 +6,17 @@
 # $client_y (the client area's top on the screen), $bar_height, and $origin_x and $origin_y (the
 # design area's top left corner on the screen).
 
+# game_window_mapped: a window titled "Vantry 95" is mapped; sets $window. One search a look
+# rather than xdotool's --sync: Debian 12's xdotool ends a whole search with BadWindow when any
+# window goes while it looks (the window manager's frame of a program just ended, say).
+game_window_mapped() {
+  window=$(xdotool search --onlyvisible --name '^Vantry 95$' 2>/dev/null | head -n1)
+  [[ -n $window ]]
+}
+
 # Waits until the main window is mapped, and sets $window.
 await_game_window() {
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantry 95$' 2>/dev/null | head -n1)
-  [[ -n $window ]] || fail "no window titled \"Vantry 95\" within 30 s"
+  wait_until 30 "no window titled \"Vantry 95\" was mapped" game_window_mapped
 }
 
 # Waits for the main window and the first paint of its board.

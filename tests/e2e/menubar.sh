@@ -14,7 +14,7 @@ open_game_run "OUTPUT_DIR VANTRY_BINARY FAILURE_SCREENSHOT" "$@"
 output=$1
 mkdir -p "$output" || fail "cannot make $output"
 
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 
 "$vantry" &
 pid=$!

@@ -12,7 +12,7 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 open_game_run "VANTRY_BINARY FAILURE_SCREENSHOT" "$@"
 
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:$scratch/no-such-server
+export SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:$scratch/no-such-server
 
 "$vantry" 2>"$scratch/stderr" &
 pid=$!

@@ -68,12 +68,19 @@ def wait_for(what, probe, timeout=30.0, interval=0.2):
 
 
 def start_session_bus(scratch):
-    """A private session bus; its address is exported for everything started after it."""
+    """A private session bus; its address is exported for everything started after it. The
+    services it starts on demand run in the scratch folder's settings and cache folders: the AT-SPI
+    bus launcher keeps the switched-on accessibility in GSettings, which dconf would otherwise write
+    into the user's own settings, turning accessibility on for their desktop."""
+    env = dict(os.environ)
+    for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
+        env[name] = os.path.join(scratch, "bus-" + name.lower())
+        os.makedirs(env[name], mode=0o700)
     try:
         bus = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--print-address=1",
              "--address=unix:dir=" + scratch],
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
     except OSError as error:
         fail(f"the private session bus cannot be started: {error} (is dbus-daemon installed?)")
     address = bus.stdout.readline().strip()
@@ -187,9 +194,9 @@ def play(program, scratch):
         "QT_QPA_PLATFORM": "xcb",
         "SDL_AUDIODRIVER": "dummy",
         "XDG_DATA_HOME": os.path.join(scratch, "home"),
-        # The sound is switched by the menu: the settings it keeps are the run's own.
-        "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
         "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"),
+        # The default settings, never the player's own (the sound is switched by the menu).
+        "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
     })
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
     game = subprocess.Popen([program], env=env)

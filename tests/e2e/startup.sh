@@ -26,7 +26,6 @@ fi
 # The screenshots are taken to the one that is kept.
 shot=$failure_shot
 
-export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=dummy
 
 # --- the window opens, maximized -----------------------------------------------------------------

@@ -24,9 +24,8 @@ on_failure() {
 }
 
 # A runtime directory and a socket of its own, so that runs in parallel and a desktop's own
-# compositor never meet.
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# compositor never meet, and settings of the run's own.
+use_private_folders
 socket=vantry-test-$$
 width=1024
 height=768

@@ -10,7 +10,7 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 open_game_run "VANTRY_BINARY FAILURE_SCREENSHOT" "$@"
 
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 
 start_program() {
   "$vantry" &

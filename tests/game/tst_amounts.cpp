@@ -22,10 +22,9 @@ using rules::PayTable;
 using testsupport::inkBounds;
 using testsupport::KenoWindow;
 
-namespace {
+using namespace testsupport::pixels;
 
-const QColor kNavy(0, 0, 128);
-const QColor kDarkRed(192, 0, 0);
+namespace {
 
 QStringList asCaptions(const std::set<std::string>& texts) {
     QStringList captions;

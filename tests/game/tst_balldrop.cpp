@@ -9,10 +9,10 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "gamesoundstest.h"
 #include "gametable.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
-#include "soundfolder.h"
 
 using services::MessageIcon;
 using services::MessageRecorder;
@@ -59,11 +59,10 @@ QPoint pixelsOfItsTwips(QWidget* control) {
 
 }  // namespace
 
-class TstBallDrop : public QObject {
+class TstBallDrop : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void marksTheCell_data();
     void marksTheCell();
     void restingPlace_data();
@@ -75,14 +74,7 @@ private Q_SLOTS:
     void numberNotOnTheBoard();
     void boardIgnoresClicksWhileTheSoundPlays();
     void ballSoundThatCannotBeLoaded();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstBallDrop::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstBallDrop::marksTheCell_data() {
     QTest::addColumn<QList<int>>("picks");
@@ -272,8 +264,8 @@ void TstBallDrop::ballSoundThatCannotBeLoaded() {
     w.pick({1, 2});
     w->BtnPlay_Click();
     w.device().clearWritten();
-    sounds_->spoil(QStringLiteral("Balldrop"));
-    const auto restore = qScopeGuard([this] { sounds_->restore(QStringLiteral("Balldrop")); });
+    sounds().spoil(QStringLiteral("Balldrop"));
+    const auto restore = qScopeGuard([this] { sounds().restore(QStringLiteral("Balldrop")); });
     MessageRecorder recorder;
     services::PauseRecorder clock;
     std::int16_t hits = 0;

@@ -6,9 +6,9 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "gamesoundstest.h"
 #include "kenowindow.h"
 #include "rules/money.h"
-#include "soundfolder.h"
 
 using rules::operator""_usd;
 using testsupport::KenoWindow;
@@ -43,11 +43,10 @@ QString dollars(int cents) {
 
 }  // namespace
 
-class TstBetBanner : public QObject {
+class TstBetBanner : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void betUpToFiveDollars();
     void betDownToAQuarter();
     void betButtonsDoNotLookAtTheMoney();
@@ -56,14 +55,7 @@ private Q_SLOTS:
     void bannerAlternates();
     void bannerTimerTicksEveryTwoSeconds();
     void gameOnThePickRangeMessageLeavesTheBetRangeNext();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstBetBanner::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 // Bet down is enabled from the first press on; bet up disables itself at $5.00.
 void TstBetBanner::betUpToFiveDollars() {

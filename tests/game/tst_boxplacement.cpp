@@ -8,9 +8,9 @@
 #include "activewindow.h"
 #include "candidates.h"
 #include "controls/zoom.h"
+#include "gamesoundstest.h"
 #include "gametable.h"
 #include "modalbox.h"
-#include "soundfolder.h"
 
 using testsupport::GameTable;
 
@@ -34,23 +34,15 @@ QRect boxOpenedBy(const std::function<void()>& open) {
 
 Q_DECLARE_METATYPE(Box)
 
-class TstBoxPlacement : public QObject {
+class TstBoxPlacement : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void cleanup();
     void boxOpensOverTheDesignArea_data();
     void boxOpensOverTheDesignArea();
     void boxNeverLeavesTheScreen();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstBoxPlacement::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstBoxPlacement::cleanup() {
     controls::setZoom(100);

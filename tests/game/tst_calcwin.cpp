@@ -5,11 +5,11 @@
 
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "gamesoundstest.h"
 #include "gametable.h"
 #include "rules/money.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
-#include "soundfolder.h"
 
 using rules::Money;
 using services::MessageIcon;
@@ -30,24 +30,16 @@ void prepare(GameTable& w, int betCents) {
 }
 }  // namespace
 
-class TstCalcWin : public QObject {
+class TstCalcWin : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void win_data();
     void win();
     void creditedBeforeTheSoundAndShownAfterIt();
     void winSoundThatCannotBeLoaded_data();
     void winSoundThatCannotBeLoaded();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstCalcWin::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstCalcWin::win_data() {
     QTest::addColumn<int>("picks");
@@ -143,8 +135,8 @@ void TstCalcWin::winSoundThatCannotBeLoaded() {
     QFETCH(QString, banner);
     QFETCH(QString, money);
     QFETCH(QString, lastWin);
-    sounds_->spoil(sound);
-    const auto restore = qScopeGuard([this, sound] { sounds_->restore(sound); });
+    sounds().spoil(sound);
+    const auto restore = qScopeGuard([this, sound] { sounds().restore(sound); });
     GameTable w;
     prepare(w, 100);
     MessageRecorder recorder;

@@ -3,11 +3,11 @@
 // navy row down its left edge (below the title bar, and the menu bar once it has one).
 #include <QtTest>
 
+#include "gamesoundstest.h"
 #include "gametable.h"
 #include "imageprobe.h"
-#include "soundfolder.h"
 
-class TstFirstFrame : public QObject {
+class TstFirstFrame : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -15,12 +15,12 @@ private Q_SLOTS:
 };
 
 void TstFirstFrame::designAreaIsTheScreenshots() {
-    const testsupport::SoundFolder sounds;
     const QImage screenshot =
         QImage(QStringLiteral(VANTRY_SCREENSHOT)).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!screenshot.isNull());
     int top = 0;
-    while (top < screenshot.height() && screenshot.pixelColor(1, top) != QColor(0, 0, 128)) {
+    while (top < screenshot.height() &&
+           screenshot.pixelColor(1, top) != testsupport::pixels::kNavy) {
         ++top;
     }
     QVERIFY(top < screenshot.height() - 454);

@@ -13,11 +13,11 @@
 #include "controls/contrast.h"
 #include "controls/panel3d.h"
 #include "controls/zoom.h"
+#include "gamesoundstest.h"
 #include "gametable.h"
 #include "imageprobe.h"
 #include "modalbox.h"
 #include "services/messagebox.h"
-#include "soundfolder.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frmhelpmnu.h"
@@ -115,22 +115,14 @@ enum class Button { Help, Exit, HelpMenusAbout, AboutsReturn, ExitsStay, KeysRet
 
 Q_DECLARE_METATYPE(Button)
 
-class TstFocusRing : public QObject {
+class TstFocusRing : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void cleanup();
     void ringStandsOut_data();
     void ringStandsOut();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstFocusRing::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstFocusRing::cleanup() {
     controls::setZoom(100);

@@ -24,14 +24,11 @@ using testsupport::grabImage;
 using testsupport::KenoWindow;
 using testsupport::pixelAt;
 
+using namespace testsupport::pixels;
+
 namespace {
 
 using Align = Label::Align;
-
-const QColor kNavy(0, 0, 128);
-const QColor kDarkRed(192, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlack(0, 0, 0);
 
 // The controls placed by their twips rectangle, by the names the game's code calls them.
 QStringList placedControls() {

@@ -15,10 +15,10 @@
 #include "controls/panel3d.h"
 #include "controls/zoom.h"
 #include "game/gamemenus.h"
+#include "gamesoundstest.h"
 #include "gametable.h"
 #include "modalbox.h"
 #include "services/messagebox.h"
-#include "soundfolder.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
@@ -131,11 +131,10 @@ enum class Moment { StartUp, DuringAGame, BoxOpen, OutOfMoney };
 
 Q_DECLARE_METATYPE(Moment)
 
-class TstMenuBar : public QObject {
+class TstMenuBar : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void cleanup();
     void barHoldsEveryCommand();
     void itemDoesWhatItsKeyDoes_data();
@@ -152,13 +151,7 @@ private Q_SLOTS:
 private:
     // Brings `w` to the moment and runs `check` there.
     void atMoment(Moment moment, GameTable& w, const std::function<void()>& check);
-
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstMenuBar::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstMenuBar::cleanup() {
     controls::setZoom(100);

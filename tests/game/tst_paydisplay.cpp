@@ -96,8 +96,8 @@ private Q_SLOTS:
     void countsOutsideChangeNothing();
     void oneHidesEveryRowAndKeepsCaptions();
     void unpickingToOneThenNoneLeavesRowsHidden();
-    void rowsAreShownBeforeTheyAreFilled();
-    void rowsBeyondTheCountAreHiddenAmountFirst();
+    void orderOfShowingAndHiding_data();
+    void orderOfShowingAndHiding();
 };
 
 void TstPayDisplay::rows_data() {
@@ -184,59 +184,55 @@ void TstPayDisplay::unpickingToOneThenNoneLeavesRowsHidden() {
     QCOMPARE(w->state().PickCount, 0);
 }
 
-// Each of the two columns is made visible before its captions are written, and the hit counts
-// are written before the amounts are shown.
-void TstPayDisplay::rowsAreShownBeforeTheyAreFilled() {
-    KenoWindow w;
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&*w));
-    const std::int16_t one = 1;
-    const std::int16_t three = 3;
-    w->DisplayPay(one);
-    VisibilityLog log(*w);
-    w->DisplayPay(three);
-    QCOMPARE(log.entries, QStringList({
-                              "show lblPicksWin(1) ''",
-                              "show lblPicksWin(2) ''",
-                              "show lblWinAmount(1) '' beside '3'",
-                              "show lblWinAmount(2) '' beside '2'",
-                          }));
-    QCOMPARE(column(*w), rowsThenHidden({"3 | $ 8.75", "2 | $ .75"}));
+void TstPayDisplay::orderOfShowingAndHiding_data() {
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("shownAndHidden");
+    QTest::addColumn<QStringList>("expected");
+    // Each of the two columns is made visible before its captions are written, and the hit
+    // counts are written before the amounts are shown.
+    QTest::newRow("1 to 3: shown before they are filled")
+        << QList<int>{1} << 3
+        << QStringList{"show lblPicksWin(1) ''", "show lblPicksWin(2) ''",
+                       "show lblWinAmount(1) '' beside '3'", "show lblWinAmount(2) '' beside '2'"}
+        << rowsThenHidden({"3 | $ 8.75", "2 | $ .75"});
+    // Rows no longer needed are hidden after the others are filled (the rows above carry the
+    // eight-pick amounts when the hiding begins), the amount before the hit count.
+    QTest::newRow("10 to 8: the rows beyond hidden, the amount first")
+        << QList<int>{10} << 8
+        << QStringList{"hide lblWinAmount(7) '$ .25' beside '4'", "hide lblPicksWin(7) '4'",
+                       "hide lblWinAmount(8) '$ .15' beside '0'", "hide lblPicksWin(8) '0'"}
+        << rowsThenHidden({"8 | $ 300.00", "7 | $ 89.00", "6 | $ 15.00", "5 | $ 3.25", "4 | $ .75",
+                           "3 | $ .25"});
+    // A single pick hides the hit count before the amount.
+    QTest::newRow("10 to 8 to 1: the hit count first")
+        << QList<int>{10, 8} << 1
+        << QStringList{"hide lblPicksWin(1) '8'", "hide lblWinAmount(1) '$ 300.00' beside '8'",
+                       "hide lblPicksWin(2) '7'", "hide lblWinAmount(2) '$ 89.00' beside '7'",
+                       "hide lblPicksWin(3) '6'", "hide lblWinAmount(3) '$ 15.00' beside '6'",
+                       "hide lblPicksWin(4) '5'", "hide lblWinAmount(4) '$ 3.25' beside '5'",
+                       "hide lblPicksWin(5) '4'", "hide lblWinAmount(5) '$ .75' beside '4'",
+                       "hide lblPicksWin(6) '3'", "hide lblWinAmount(6) '$ .25' beside '3'"}
+        << rowsThenHidden({});
 }
 
-// Rows no longer needed are hidden after the others are filled, the amount before the hit
-// count; a single pick hides the hit count before the amount.
-void TstPayDisplay::rowsBeyondTheCountAreHiddenAmountFirst() {
+// The order in which the labels of the column are shown and hidden when the count changes from
+// the last of `before` to `count`, on a window on the screen.
+void TstPayDisplay::orderOfShowingAndHiding() {
+    QFETCH(QList<int>, before);
+    QFETCH(int, count);
+    QFETCH(QStringList, shownAndHidden);
+    QFETCH(QStringList, expected);
     KenoWindow w;
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(&*w));
-    const std::int16_t ten = 10;
-    const std::int16_t eight = 8;
-    const std::int16_t one = 1;
-    w->DisplayPay(ten);
-    VisibilityLog log(*w);
-    w->DisplayPay(eight);
-    QCOMPARE(log.entries, QStringList({
-                              "hide lblWinAmount(7) '$ .25' beside '4'",
-                              "hide lblPicksWin(7) '4'",
-                              "hide lblWinAmount(8) '$ .15' beside '0'",
-                              "hide lblPicksWin(8) '0'",
-                          }));
-    // Filled before the hiding began: the rows above carry the eight-pick amounts.
-    QCOMPARE(column(*w)[0], QStringLiteral("8 | $ 300.00"));
-
-    log.entries.clear();
-    w->DisplayPay(one);
-    QStringList expected;
-    const QStringList hits = {"8", "7", "6", "5", "4", "3"};
-    const QStringList amounts = {"$ 300.00", "$ 89.00", "$ 15.00", "$ 3.25", "$ .75", "$ .25"};
-    for (int r = 1; r <= 6; ++r) {
-        expected << QStringLiteral("hide lblPicksWin(%1) '%2'").arg(r).arg(hits[r - 1])
-                 << QStringLiteral("hide lblWinAmount(%1) '%2' beside '%3'")
-                        .arg(r)
-                        .arg(amounts[r - 1], hits[r - 1]);
+    for (const int earlier : before) {
+        w->DisplayPay(static_cast<std::int16_t>(earlier));
     }
-    QCOMPARE(log.entries, expected);
+    VisibilityLog log(*w);
+    w->DisplayPay(static_cast<std::int16_t>(count));
+    QCOMPARE(log.entries, shownAndHidden);
+    QCOMPARE(column(*w), expected);
 }
 
 QTEST_MAIN(TstPayDisplay)

@@ -7,9 +7,9 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "gamesoundstest.h"
 #include "kenowindow.h"
 #include "services/messagebox.h"
-#include "soundfolder.h"
 
 using services::MessageIcon;
 using services::MessageRecorder;
@@ -81,11 +81,10 @@ const QList<int> kTen = {3, 14, 25, 36, 47, 58, 69, 70, 71, 80};
 
 }  // namespace
 
-class TstPicking : public QObject {
+class TstPicking : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void firstAndSecondPick();
     void takingBackToOneAndToNone();
     void eleventhPickIsRefused();
@@ -95,14 +94,7 @@ private Q_SLOTS:
     void cellTakenBackKeepsNearBlackUntilTheNextRepaint();
     void painters_data();
     void painters();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstPicking::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstPicking::firstAndSecondPick() {
     KenoWindow w;

@@ -11,12 +11,12 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "gamesoundstest.h"
 #include "gametable.h"
 #include "modalbox.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
-#include "soundfolder.h"
 
 using services::MessageIcon;
 using services::MessageRecorder;
@@ -78,11 +78,10 @@ std::vector<double> games(const QList<QList<int>>& draws) {
 
 }  // namespace
 
-class TstPlayerCommands : public QObject {
+class TstPlayerCommands : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void newGameIsTheStartUpGame_data();
     void newGameIsTheStartUpGame();
     void newGameAnsweredNoChangesNothing();
@@ -96,14 +95,7 @@ private Q_SLOTS:
     void noSoundDeviceToldInTheBannerOnce();
     void noSoundDeviceWithSoundOff();
     void noSoundDeviceLeavesTheWinToldAsItIs();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstPlayerCommands::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstPlayerCommands::newGameIsTheStartUpGame_data() {
     QTest::addColumn<bool>("outOfMoney");
@@ -335,15 +327,15 @@ void TstPlayerCommands::noSoundDeviceWithSoundOff() {
 void TstPlayerCommands::noSoundDeviceLeavesTheWinToldAsItIs() {
     GameTable w(games({kTwoHits, kMisses}));
     w.device().failOn(testsupport::FakeWaveOut::Call::Open);
-    sounds_->spoil(QStringLiteral("Balldrop"));
-    const auto restore = qScopeGuard([this] { sounds_->restore(QStringLiteral("Balldrop")); });
+    sounds().spoil(QStringLiteral("Balldrop"));
+    const auto restore = qScopeGuard([this] { sounds().restore(QStringLiteral("Balldrop")); });
     w.pick({1, 2});
     MessageRecorder recorder;
     services::PauseRecorder clock;
     w->BtnPlay_Click();
     QVERIFY(recorder.messages().contains(kNoDevice));
     QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Winner  $ 2.00"));
-    sounds_->restore(QStringLiteral("Balldrop"));
+    sounds().restore(QStringLiteral("Balldrop"));
     w->BtnPlay_Click();
     QCOMPARE(w->PNLJACKPOT->caption(), kNoDeviceBanner);
 }

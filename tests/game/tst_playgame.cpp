@@ -12,12 +12,12 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "gamesoundstest.h"
 #include "gametable.h"
 #include "rules/money.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
-#include "soundfolder.h"
 
 using rules::Money;
 using testsupport::drawValues;
@@ -91,11 +91,10 @@ char* toString(const Moment& m) {
 
 }  // namespace
 
-class TstPlayGame : public QObject {
+class TstPlayGame : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void knownDraw();
     void whileTheBallsDrop();
     void nextGameHidesTheBallsAndRepaintsTheBoard();
@@ -112,14 +111,7 @@ private Q_SLOTS:
     void heldPressLapsesWhenTheCardCannotBePlayed();
     void ballSoundsThatCannotBeLoaded();
     void gamesInSequenceOnOneWindow();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstPlayGame::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 // Ten picks, eight of them drawn, at $1.00: 86 per quarter is credited.
 void TstPlayGame::knownDraw() {
@@ -499,8 +491,8 @@ void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
 // The ball sound's failure is reported at the first ball only; every ball lands without it, in the
 // time the shipped ball sound takes, and the game completes.
 void TstPlayGame::ballSoundsThatCannotBeLoaded() {
-    sounds_->spoil(QStringLiteral("Balldrop"));
-    const auto restore = qScopeGuard([this] { sounds_->restore(QStringLiteral("Balldrop")); });
+    sounds().spoil(QStringLiteral("Balldrop"));
+    const auto restore = qScopeGuard([this] { sounds().restore(QStringLiteral("Balldrop")); });
     QList<int> draw = {1, 2};
     draw << range(41, 58);
     GameTable w(drawValues(draw));

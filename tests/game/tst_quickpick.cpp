@@ -6,8 +6,8 @@
 #include "cellsettings.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
+#include "gamesoundstest.h"
 #include "kenowindow.h"
-#include "soundfolder.h"
 
 using testsupport::KenoWindow;
 using testsupport::quickValues;
@@ -60,24 +60,16 @@ void checkTenPicked(const game::FrmKeno& w) {
 
 }  // namespace
 
-class TstQuickPick : public QObject {
+class TstQuickPick : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void scriptedCandidates_data();
     void scriptedCandidates();
     void whatItSetsBesides();
     void firstChoiceOfOneLooksLikeAnyPick();
     void wipesTheLooksOfTheLastGame();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstQuickPick::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstQuickPick::scriptedCandidates_data() {
     QTest::addColumn<std::vector<double>>("values");

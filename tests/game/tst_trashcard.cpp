@@ -9,10 +9,10 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "gamesoundstest.h"
 #include "kenowindow.h"
 #include "rules/money.h"
 #include "services/messagebox.h"
-#include "soundfolder.h"
 
 using testsupport::CellSettings;
 using rules::operator""_usd;
@@ -51,23 +51,15 @@ QStringList untouched(const game::FrmKeno& w) {
 
 }  // namespace
 
-class TstTrashCard : public QObject {
+class TstTrashCard : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void emptiesTheCard_data();
     void emptiesTheCard();
     void keepsInnerBevelAndSecondStyle();
     void leavesBannerBallsQuickPicksAndBet();
-
-private:
-    std::unique_ptr<testsupport::SoundFolder> sounds_;
 };
-
-void TstTrashCard::initTestCase() {
-    sounds_ = std::make_unique<testsupport::SoundFolder>();
-}
 
 void TstTrashCard::emptiesTheCard_data() {
     QTest::addColumn<QList<int>>("picks");

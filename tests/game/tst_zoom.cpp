@@ -122,6 +122,7 @@ private Q_SLOTS:
     void bannerStoppedByARefusalKeepsIt();
     void noZoomWhileAGameRuns();
     void keptZoomTooLargeForTheScreen();
+    void aStepSeenAgainShowsTheSameIcons();
 };
 
 void TstZoom::cleanup() {
@@ -397,6 +398,28 @@ void TstZoom::keptZoomTooLargeForTheScreen() {
     game::Program program(random, device, settings.settings());
     QCOMPARE(controls::zoomPercent(), 200);
     QCOMPARE(settings.settings().zoomPercent(), 300);
+}
+
+// Back at a step, every button shows the icon it showed there before, not the same picture read
+// again: each icon keeps what it scales for the paint in Qt's pixmap cache, and an icon made anew
+// at every change left the pictures of every change before it there, 10 MiB of them in the end.
+void TstZoom::aStepSeenAgainShowsTheSameIcons() {
+    GameTable w;
+    const auto iconKeys = [&w] {
+        QList<qint64> keys;
+        for (const auto* button : w->findChildren<controls::Command3D*>()) {
+            if (!button->icon().isNull()) {
+                keys.append(button->icon().cacheKey());
+            }
+        }
+        return keys;
+    };
+    controls::setZoom(200);
+    const QList<qint64> first = iconKeys();
+    QCOMPARE(first.size(), 3);
+    controls::setZoom(100);
+    controls::setZoom(200);
+    QCOMPARE(iconKeys(), first);
 }
 
 QTEST_MAIN(TstZoom)

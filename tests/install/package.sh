@@ -27,7 +27,9 @@ say "built $(basename "$deb")"
 # Every tag fails, the info and pedantic ones too (such as a .comment section left in the program
 # or a missing -z now), not only errors and warnings; overridden tags are not counted.
 command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup.sh installs it)"
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$scratch/lintian.log" 2>&1
+# In the scratch folder, lintian's own temporary files go with it: it leaves some in /tmp.
+TMPDIR=$scratch lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" \
+  >"$scratch/lintian.log" 2>&1
 lintian_status=$?
 grep -v '^running with root privileges' "$scratch/lintian.log" | sed 's/^/package: lintian: /'
 ((lintian_status == 0)) || fail "lintian reports the tags above (exit status $lintian_status)"

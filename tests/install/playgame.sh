@@ -36,7 +36,7 @@ open_game_run "$usage" "$@"
 mkdir -p "$scratch/home" "$scratch/system"
 export XDG_DATA_HOME=$scratch/home XDG_DATA_DIRS=$scratch/system
 [[ -z $config ]] || export XDG_CONFIG_HOME=$config
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=$sound_driver
+export SDL_AUDIODRIVER=$sound_driver
 
 "$vantry" &
 pid=$!

@@ -6,30 +6,30 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <map>
-#include <mutex>
-#include <thread>
 
 #include "controls/zoomsteps.h"
+#include "filebytes.h"
+#include "foldersnapshot.h"
+#include "hangwatchdog.h"
+#include "scopedvariable.h"
 #include "services/inifile.h"
 #include "services/playersettings.h"
+#include "specialfiles.h"
 
 namespace fs = std::filesystem;
 using services::PlayerSettings;
+using testsupport::changedPaths;
+using testsupport::HangWatchdog;
+using testsupport::snapshot;
 
 namespace {
 
@@ -45,93 +45,6 @@ struct Store {
     QStringList warnings;
     PlayerSettings settings;
 };
-
-// The file's bytes, read by its name as bytes, whatever the folder is called.
-QByteArray contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return QByteArray::fromStdString(bytes);
-}
-
-void writeBytes(const fs::path& file, const QByteArray& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.constData(), bytes.size());
-}
-
-// Ends the test run, saying what it was doing, when a scope has not ended long after any write
-// would have: a call that blocks (in open() on a FIFO, on a lock) never returns by itself, and
-// this makes such a call a failure instead of a hang.
-class HangWatchdog {
-public:
-    explicit HangWatchdog(QString what) : what_(std::move(what)), thread_([this] { watch(); }) {}
-    ~HangWatchdog() {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_one();
-        thread_.join();
-    }
-    HangWatchdog(const HangWatchdog&) = delete;
-    HangWatchdog& operator=(const HangWatchdog&) = delete;
-
-private:
-    void watch() {
-        std::unique_lock lock(mutex_);
-        if (!ended_.wait_for(lock, std::chrono::seconds(30), [this] { return done_; })) {
-            qFatal("%s has not returned in 30 s: it blocks", qPrintable(what_));
-        }
-    }
-
-    QString what_;
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::thread thread_;
-};
-
-// Everything under `root` as lstat sees it, by path: the kind, mode, inode, size, device number,
-// modification time and a link's own text. A file replaced by a rename has a new inode.
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-    std::map<std::string, std::string> entries;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        struct stat status {};
-        if (::lstat(entry.path().c_str(), &status) != 0) {
-            continue;
-        }
-        std::string seen = std::to_string(status.st_mode) + " " + std::to_string(status.st_ino);
-        if (!S_ISDIR(status.st_mode)) {  // a folder's size and time change with its entries
-            seen += " " + std::to_string(status.st_size) + " " + std::to_string(status.st_rdev) +
-                    " " + std::to_string(status.st_mtim.tv_sec) + "." +
-                    std::to_string(status.st_mtim.tv_nsec);
-        }
-        if (S_ISLNK(status.st_mode)) {
-            seen += " -> " + fs::read_symlink(entry.path()).native();
-        }
-        entries[entry.path().lexically_relative(root).native()] = seen;
-    }
-    return entries;
-}
-
-// The paths whose entries differ between two snapshots, added and removed ones included.
-QStringList changedPaths(const std::map<std::string, std::string>& before,
-                         const std::map<std::string, std::string>& after) {
-    QStringList changed;
-    for (const auto& [path, seen] : before) {
-        const auto now = after.find(path);
-        if (now == after.end() || now->second != seen) {
-            changed << QString::fromStdString(path);
-        }
-    }
-    for (const auto& [path, seen] : after) {
-        if (before.count(path) == 0) {
-            changed << QString::fromStdString(path);
-        }
-    }
-    changed.sort();
-    return changed;
-}
 
 // The other copy of the game in twoProgramsWritingAtOnce: waits for a line on standard input,
 // then changes `key` in `folder` `count` times, to one value and back. Its key has no other
@@ -254,7 +167,8 @@ void TstPlayerSettings::keptAcrossRuns() {
         first.settings.setZoomPercent(150);
         QVERIFY2(first.warnings.isEmpty(), qPrintable(first.warnings.join('\n')));
     }
-    QCOMPARE(contents(folder / "vantry.conf"), QByteArray("[General]\nsound=false\nzoom=150\n"));
+    QCOMPARE(testsupport::fileBytes(folder / "vantry.conf"),
+             QByteArray("[General]\nsound=false\nzoom=150\n"));
     {
         Store second(folder);
         QVERIFY(!second.settings.soundOn());
@@ -314,7 +228,7 @@ void TstPlayerSettings::troubledFiles() {
     QFETCH(QString, readWarning);
     QFETCH(QByteArray, written);
     const fs::path folder = root_ / "vantry";
-    writeBytes(folder / "vantry.conf", file);
+    testsupport::writeFileBytes(folder / "vantry.conf", file);
 
     Store store(folder);
     QVERIFY(store.settings.soundOn());
@@ -331,7 +245,7 @@ void TstPlayerSettings::troubledFiles() {
     store.settings.setSoundOn(false);
     QVERIFY(!store.settings.soundOn());
     QCOMPARE(store.warnings, QStringList());
-    QCOMPARE(contents(folder / "vantry.conf"), written);
+    QCOMPARE(testsupport::fileBytes(folder / "vantry.conf"), written);
     Store next(folder);
     QVERIFY(!next.settings.soundOn());
 }
@@ -390,20 +304,20 @@ void TstPlayerSettings::makeTarget(const QString& target, QString& skipReason) {
     const QByteArray zoom150("[General]\nzoom=150\n");
     fs::create_directories(root_ / "dotfiles");
     if (target == "file as folder") {
-        writeBytes(folder, "a file");
+        testsupport::writeFileBytes(folder, "a file");
         return;
     }
     fs::create_directories(folder);
     if (target == "file" || target == "garbage lock" || target == "folder as lock" ||
         target == "held lock") {
-        writeBytes(file, zoom150);
+        testsupport::writeFileBytes(file, zoom150);
     }
     if (target == "garbage lock") {
         QByteArray garbage(100, '\0');
         for (char& byte : garbage) {
             byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
         }
-        writeBytes(folder / "vantry.conf.lock", garbage);
+        testsupport::writeFileBytes(folder / "vantry.conf.lock", garbage);
     } else if (target == "folder as lock") {
         fs::create_directory(folder / "vantry.conf.lock");
     } else if (target == "held lock") {
@@ -413,14 +327,12 @@ void TstPlayerSettings::makeTarget(const QString& target, QString& skipReason) {
         QCOMPARE(::flock(heldLock_, LOCK_EX | LOCK_NB), 0);
     } else if (target == "link to file" || target == "link to nothing") {
         if (target == "link to file") {
-            writeBytes(root_ / "dotfiles" / "vantry.conf", zoom150);
+            testsupport::writeFileBytes(root_ / "dotfiles" / "vantry.conf", zoom150);
         }
         fs::create_symlink("../dotfiles/vantry.conf", file);
     } else if (target == "link to device") {
-        // The device /dev/zero is, made in the test's own folder.
-        if (::mknod((root_ / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
-            skipReason =
-                QString("making a device node needs root (CAP_MKNOD): ") + std::strerror(errno);
+        skipReason = testsupport::makeZeroDevice(root_ / "zero");
+        if (!skipReason.isEmpty()) {
             return;
         }
         fs::create_symlink(root_ / "zero", file);
@@ -429,19 +341,11 @@ void TstPlayerSettings::makeTarget(const QString& target, QString& skipReason) {
     } else if (target == "folder") {
         fs::create_directory(file);
     } else if (target == "socket") {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        QVERIFY(file.native().size() < sizeof address.sun_path);
-        std::strcpy(address.sun_path, file.c_str());
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        QVERIFY(socket >= 0);
-        const int bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::close(socket);
-        QCOMPARE(bound, 0);
+        QCOMPARE(testsupport::makeSocket(file), QString());
     } else if (target == "link loop") {
         fs::create_symlink("vantry.conf", file);
     } else if (target == "1 GB") {
-        writeBytes(file, "");
+        testsupport::writeFileBytes(file, "");
         fs::resize_file(file, std::uintmax_t(1) << 30);  // sparse: no disk taken
     }
 }
@@ -570,7 +474,7 @@ void TstPlayerSettings::twoProgramsWritingAtOnce() {
         kept << report[0].mid(5);
     }
 
-    const QByteArray bytes = contents(folder / "vantry.conf");
+    const QByteArray bytes = testsupport::fileBytes(folder / "vantry.conf");
     QVERIFY(services::ini::isText(bytes.toStdString()));
     for (int i = 0; i < 2; ++i) {
         const auto value = services::ini::generalValue(bytes.toStdString(), keys[i].toStdString());
@@ -604,18 +508,9 @@ void TstPlayerSettings::userFolder() {
     QFETCH(QByteArray, configHome);
     QFETCH(QByteArray, home);
     QFETCH(QByteArray, folder);
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    const QByteArray savedHome = qgetenv("HOME");
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_CONFIG_HOME", savedConfig);
-        qputenv("HOME", savedHome);
-    });
-    if (configHome == "<unset>") {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", configHome);
-    }
-    qputenv("HOME", home);
+    const testsupport::ScopedVariable config(
+        "XDG_CONFIG_HOME", configHome == "<unset>" ? std::nullopt : std::optional(configHome));
+    const testsupport::ScopedVariable homeVariable("HOME", home);
 
     const std::optional<fs::path> found = PlayerSettings::userFolder();
     if (folder == "<none>") {

@@ -27,4 +27,15 @@ QRect inkBounds(const QImage& image, const QColor& background);
 // How many pixels are exactly `color`.
 int countOf(const QImage& image, const QColor& color);
 
+// The colours the windows paint, as the probes look for them: spelled out here, not taken from
+// controls/colors.h, so that a colour wrong there shows as a wrong pixel.
+namespace pixels {
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kDarkRed(192, 0, 0);
+inline const QColor kGreen(0, 255, 0);
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);
+}  // namespace pixels
+
 }  // namespace testsupport

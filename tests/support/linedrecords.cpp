@@ -1,0 +1,9 @@
+// LinedRecords: the store's lines into a list.
+#include "linedrecords.h"
+
+namespace testsupport {
+
+LinedRecords::LinedRecords(const std::filesystem::path& file)
+    : store(file, [this](const std::string& line) { warnings << QString::fromStdString(line); }) {}
+
+}  // namespace testsupport
