@@ -208,6 +208,7 @@ std::string usage() {
            "Qt's own options work too, each with its value as the next argument\n"
            "(-platform xcb, -display :1, -style Fusion, ...).\n"
            "\n"
+           "Every command is in the window's menu bar (Game, View, Settings, Help).\n"
            "Keys:\n"
            "  arrow keys       move on the board; Space or Enter picks a number\n"
            "  Tab              goes on to the buttons; Space or Enter presses one\n"
@@ -218,7 +219,8 @@ std::string usage() {
            "  Ctrl+=, Ctrl++   zoom in (kept for the next run)\n"
            "  Ctrl+-           zoom out\n"
            "  Ctrl+0           back to 100 %\n"
-           "  Escape           closes the help, instructions and about windows\n"
+           "  Alt+G, V, S, H   open the Game, View, Settings and Help menus\n"
+           "  Escape           closes the help, instructions, keys and about windows\n"
            "\n"
            "Your own sounds (Balldrop.wav, change.wav, chunk.wav) go into\n"
            "  " +

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
 
     game::ShippedProgram shipped;
     if (options.noSound) {
-        shipped.program.soundEffects().setSoundOn(false);
+        shipped.program.window().setSoundOn(false, false);
     }
     if (options.zoomPercent) {
         shipped.program.window().showAtZoom(*options.zoomPercent, false);

@@ -1,10 +1,13 @@
-// FrmKeno's window properties, its load handler and its close box.
+// FrmKeno's window properties, its frame (the menu bar over the design area), its load handler
+// and its close box.
 #include "game/frmkeno.h"
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "controls/colors.h"
 #include "controls/command3d.h"
@@ -14,6 +17,8 @@
 #include "controls/shape.h"
 #include "controls/twips.h"
 #include "game/ballfall.h"
+#include "game/commandtable.h"
+#include "game/gamemenus.h"
 #include "rules/amountformat.h"
 #include "rules/buttonstates.h"
 #include "services/endprogram.h"
@@ -48,7 +53,8 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
       random_(random),
       sounds_(sounds),
       settings_(settings),
-      ballFall_(std::make_unique<BallFall>()) {
+      ballFall_(std::make_unique<BallFall>()),
+      designArea_(new QWidget(this)) {
     setWindowTitle(QStringLiteral("Vantry 95"));
     applyCursor();
     QPalette navy = palette();
@@ -57,24 +63,15 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
     setAutoFillBackground(true);
     controls::setDesignFont(this, controls::kDefaultFont);
 
-    // The restored size is the design size of the client area, so that nothing is cut off when
-    // the player restores the window; the game opens maximized. The restored window cannot be
-    // dragged smaller than the design area, which would cut off the board and the play button.
-    // It has a minimum size rather than a fixed one, since a window manager does not maximize a
-    // window of fixed size; and it keeps its taskbar entry, which is the only way back to the
-    // game's one main window after the player has minimised it.
-    // On Wayland the compositor places every window itself: this position holds only where the
-    // window system lets a program place its windows (X11).
-    move(controls::twipsToPixels(60, this), controls::twipsToPixels(345, this));
-    controls::setTwipsMinimumSize(this, kDesignWidth, kDesignHeight);
-    resize(minimumSize());
-
-    setupUi(this);
+    setupUi(designArea_);
     describeForScreenReaders();
+    windows_ = std::make_unique<windows::SecondaryWindows>(this, keysWindowRows());
+    menus_ = new GameMenus(*this);
+    layOutFrame();
     setUpKeyboard();
-    windows_ = std::make_unique<windows::SecondaryWindows>(this);
     connectHandlers();
     Form_Load();
+    updateCommands();
 }
 
 FrmKeno::~FrmKeno() = default;
@@ -93,6 +90,35 @@ void FrmKeno::Form_Load() {
     applyButtons(atStartUp());
     hideAndParkBalls();
     clearPicks();
+}
+
+void FrmKeno::layOutFrame() {
+    // The design area has the design size; the window's frame holds the menu bar above it, as a
+    // desktop game's does, and the navy of the window around it.
+    controls::setTwipsMinimumSize(designArea_, kDesignWidth, kDesignHeight);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->setMenuBar(menus_->bar());
+    frame->addWidget(designArea_);
+    frame->activate();
+
+    // The restored size is the design area's with the bar above it, so that nothing is cut off
+    // when the player restores the window; the game opens maximized. The restored window cannot
+    // be dragged smaller, which would cut off the board and the play button. It has a minimum
+    // size rather than a fixed one, since a window manager does not maximize a window of fixed
+    // size; and it keeps its taskbar entry, which is the only way back to the game's one main
+    // window after the player has minimised it.
+    // On Wayland the compositor places every window itself: this position holds only where the
+    // window system lets a program place its windows (X11).
+    move(controls::twipsToPixels(60, this), controls::twipsToPixels(345, this));
+    resize(minimumSize());
+}
+
+QRect FrmKeno::boxArea() const {
+    return {designArea_->mapToGlobal(QPoint(0, 0)),
+            QSize(controls::twipsToPixels(kDesignWidth, this),
+                  controls::twipsToPixels(kDesignHeight, this))};
 }
 
 void FrmKeno::connectHandlers() {

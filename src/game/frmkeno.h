@@ -7,7 +7,12 @@
 #include <memory>
 
 #include "game/frmkenocontrols.h"
+#include "rules/commands.h"
 #include "rules/gamestate.h"
+#include "rules/playrefusal.h"
+#include "services/boxplacement.h"
+
+class QScreen;
 
 namespace rules {
 class RandomSource;
@@ -29,11 +34,17 @@ class SecondaryWindows;
 namespace game {
 
 class BallFall;
+class GameMenus;
 
-class FrmKeno : public QWidget, public FrmKenoControls, private rules::GameState {
+// The window is the menu bar over the design area, which holds every control at its design
+// place; message boxes open over the design area.
+class FrmKeno : public QWidget,
+                public FrmKenoControls,
+                public services::BoxAnchor,
+                private rules::GameState {
     Q_OBJECT
 public:
-    // The client area as designed, in twips; the restored window is never smaller.
+    // The design area, in twips; the restored window is never smaller than it and the bar above.
     static constexpr int kDesignWidth = 9615;
     static constexpr int kDesignHeight = 6810;
 
@@ -64,54 +75,91 @@ public:
     void BtnHelp_Click();
     void BtnExit_Click();
 
-    // The player's commands beyond the controls, on keys of the window (see setUpKeyboard).
-    // Neither does anything while a game runs.
+    // The player's commands beyond the controls, the menu bar's items with their keys (the
+    // table of commandtable.h). None does anything while rules::commandAllowed() says no: while a
+    // game runs or a box waits for its answer.
     // Ctrl+M: sound off, or on again, for this run and the next ones.
     void toggleSound();
     // Ctrl+N or F2: starts over as at start-up, with fresh money and an empty card; while money
     // is left, only after the player has said yes.
     void newGame();
     // Ctrl+= (Ctrl++): one zoom step larger, as far as the window fits the screen; Ctrl+-: one
-    // step smaller; Ctrl+0: 100 %. The step is kept for the next run.
+    // step smaller; Ctrl+0: 100 %; or a step from the view menu's list. The step is kept for the
+    // next run, and the banner says which it is, or that the key can go no further.
     void zoomIn();
     void zoomOut();
     void zoomToDesignSize();
+    void zoomToStep(int percent);
+    // The instructions, keys and about windows, from the help menu of the bar.
+    void showInstructions();
+    void showKeys();
+    void showAbout();
 
     // Shows every window of the game at `percent` (the largest zoom step not above it), or at the
     // largest step at which the window fits its screen's free area if that is smaller; `keep`
     // keeps the step for the next run.
     void showAtZoom(int percent, bool keep);
+    // The zoom step the game is shown at, and whether a step fits this screen's free area.
+    int zoomStep() const;
+    bool zoomStepFits(int percent) const;
 
-    // The help menu, instructions, about and exit windows beside this one.
+    // Sound on or off; `keep` keeps it for the next run.
+    void setSoundOn(bool on, bool keep);
+    bool soundOn() const;
+
+    // The help menu, instructions, about, exit and keys windows beside this one.
     windows::SecondaryWindows& secondaryWindows() { return *windows_; }
+    // The menu bar and its actions.
+    GameMenus& menus() const { return *menus_; }
+    // The area every control lies in at its design place, below the menu bar.
+    QWidget* designArea() const { return designArea_; }
+    // The design area on the screen at the zoom: what message boxes open over.
+    QRect boxArea() const override;
 
     // True from the start of a game to its end, sound waits included.
     bool gameRunning() const { return gameDepth_ > 0; }
+    // What holds the window for the player's commands: a game, a box.
+    rules::CommandMoment commandMoment() const { return {gameRunning(), boxOpen_}; }
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void layOutFrame();
     void describeForScreenReaders();
     void setUpKeyboard();
     void connectHandlers();
     void hideAndParkBalls();
     void playSound(const char* path);
-    void playGame();
+    rules::PlayRefusal playGame();
+    void offerNewGame();
     void showPickCount();
     void applyButtons(const rules::ButtonStates& states);
     void startOver();
+    bool allowed(rules::Command command) const;
+    void updateCommands();
+    void answerInBanner(const QString& answer);
+    void zoomTo(rules::Command command, int percent);
     int largestZoomHere() const;
+    void watchScreen(QScreen* screen);
     void applyCursor();
 
     rules::RandomSource& random_;
     sound::SoundEffects& sounds_;
     services::PlayerSettings& settings_;
     std::unique_ptr<BallFall> ballFall_;
+    QWidget* designArea_;
     std::unique_ptr<windows::SecondaryWindows> windows_;
+    GameMenus* menus_ = nullptr;
+    QMetaObject::Connection screenArea_;
     int gameDepth_ = 0;
+    bool boxOpen_ = false;
     bool playHeld_ = false;
+    bool noDeviceTold_ = false;
     bool iconRequested_ = false;
 };
 

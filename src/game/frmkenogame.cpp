@@ -29,10 +29,15 @@ void FrmKeno::BtnPlay_Click() {
     // never touches the card.
     const QPointer<QWidget> focusAtStart = focusWidget();
     ++gameDepth_;
-    playGame();
+    updateCommands();
+    const PlayRefusal refusal = playGame();
     --gameDepth_;
+    updateCommands();
     if (focusAtStart != nullptr && focusAtStart->isEnabled() && focusAtStart != focusWidget()) {
         focusAtStart->setFocus(Qt::OtherFocusReason);
+    }
+    if (offersNewGame(refusal)) {
+        offerNewGame();
     }
     if (playHeld_) {
         playHeld_ = false;
@@ -42,7 +47,7 @@ void FrmKeno::BtnPlay_Click() {
     }
 }
 
-void FrmKeno::playGame() {
+PlayRefusal FrmKeno::playGame() {
     ++SpinCount;
     LblSpinCount->setCaption(QString::number(SpinCount));
     services::setScreenPointer(services::kPointerHourglass);
@@ -57,7 +62,7 @@ void FrmKeno::playGame() {
                                    : QStringLiteral("Not Enough Credits !!!"));
         services::setScreenPointer(services::kPointerDefault);
         applyButtons(afterRefusal(refusal));
-        return;
+        return refusal;
     }
 
     Money -= Bet;
@@ -83,6 +88,7 @@ void FrmKeno::playGame() {
     applyButtons(afterGame(*this, Bet, Money));
     services::setScreenPointer(services::kPointerCustom);
     Timer1.start();
+    return PlayRefusal::None;
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// FrmKeno::newGame: starting over with fresh money, the way out for a player who has lost it all.
+// FrmKeno::newGame: starting over with fresh money, the way out for a player who has lost it all,
+// and the question that offers it when play is refused for want of money.
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "game/celllooks.h"
@@ -13,21 +14,33 @@ namespace game {
 
 using namespace rules;
 
+namespace {
+QString startAgainQuestion() {
+    return QStringLiteral("Start a new game with ") +
+           QString::fromStdString(formatDollar(kStartingMoney)) + QLatin1Char('?');
+}
+}  // namespace
+
 void FrmKeno::newGame() {
-    if (gameRunning()) {
+    if (!allowed(Command::NewGame)) {
         return;
     }
     // Money left is the player's to lose only by choice; a player out of money has nothing to
     // lose and is not asked.
-    if (!outOfMoney(Money)) {
-        const QString question = QStringLiteral("Start a new game with ") +
-                                 QString::fromStdString(formatDollar(kStartingMoney)) +
-                                 QLatin1Char('?');
-        if (!services::askYesNo(question, QStringLiteral("New Game"))) {
-            return;
-        }
+    if (!outOfMoney(Money) &&
+        !services::askYesNo(startAgainQuestion(), QStringLiteral("New Game"))) {
+        return;
     }
     startOver();
+}
+
+void FrmKeno::offerNewGame() {
+    // Play was refused for want of money: the way on is offered at once, and Yes, the default,
+    // starts over as Ctrl+N does. No leaves the player where they are.
+    if (services::askYesNo(QStringLiteral("You are out of money. ") + startAgainQuestion(),
+                           QStringLiteral("New Game"), services::DefaultAnswer::Yes)) {
+        newGame();
+    }
 }
 
 void FrmKeno::startOver() {

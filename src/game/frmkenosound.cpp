@@ -1,6 +1,10 @@
-// FrmKeno's sounds: playing one, and the player's switch that turns them off and on.
+// FrmKeno's sounds: playing one, telling once a run that no sound device could be opened, and
+// the player's switch that turns them off and on.
+#include <QAction>
+
 #include "controls/panel3d.h"
 #include "game/frmkeno.h"
+#include "game/gamemenus.h"
 #include "services/playersettings.h"
 #include "sound/soundeffects.h"
 
@@ -8,21 +12,36 @@ namespace game {
 
 void FrmKeno::playSound(const char* path) {
     sounds_.play(path);
+    // After the one box that says the device cannot be opened, the banner says that the game
+    // plays on silently and how to stop trying. It waits for a banner that holds nothing, such
+    // as the one of the balls' drop, rather than take the place of a win being told.
+    if (!noDeviceTold_ && sounds_.deviceMissing() && PNLJACKPOT->caption().isEmpty()) {
+        noDeviceTold_ = true;
+        const QString key = menus_->action(rules::Command::SoundSwitch)
+                                ->shortcut()
+                                .toString(QKeySequence::NativeText);
+        PNLJACKPOT->setCaption(QStringLiteral(" No Sound Device: %1 Turns Sound Off").arg(key));
+    }
 }
 
 void FrmKeno::toggleSound() {
-    if (gameRunning()) {
+    if (!allowed(rules::Command::SoundSwitch)) {
         return;
     }
-    sounds_.setSoundOn(!sounds_.soundOn());
-    settings_.setSoundOn(sounds_.soundOn());
-    // The banner tells the player what the key did until its next message. A banner stopped by
-    // a refused game keeps its refusal, which the player still has to act on.
-    if (Timer1.isActive()) {
-        PNLJACKPOT->setCaption(sounds_.soundOn() ? QStringLiteral(" Sound On")
-                                                 : QStringLiteral(" Sound Off"));
-        Timer1.start();
+    setSoundOn(!sounds_.soundOn(), true);
+    answerInBanner(sounds_.soundOn() ? QStringLiteral(" Sound On") : QStringLiteral(" Sound Off"));
+}
+
+void FrmKeno::setSoundOn(bool on, bool keep) {
+    sounds_.setSoundOn(on);
+    if (keep) {
+        settings_.setSoundOn(on);
     }
+    updateCommands();
+}
+
+bool FrmKeno::soundOn() const {
+    return sounds_.soundOn();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
-// FrmKeno's view size: the player's zoom steps, as far as the screen takes the window, and the
-// pointer drawn for each.
+// FrmKeno's view size: the player's zoom steps, as far as the screen takes the window, the
+// banner's answer to each, and the pointer drawn for each.
 #include <QCursor>
+#include <QLayout>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
@@ -9,6 +11,8 @@
 #include "controls/twips.h"
 #include "controls/zoom.h"
 #include "game/frmkeno.h"
+#include "game/gamemenus.h"
+#include "game/zoomanswer.h"
 #include "services/playersettings.h"
 #include "services/screenpointer.h"
 
@@ -20,21 +24,29 @@ constexpr int kCursorPixels = 32;
 }  // namespace
 
 void FrmKeno::zoomIn() {
-    if (!gameRunning()) {
-        showAtZoom(controls::zoomStepAfter(controls::zoomPercent(), largestZoomHere()), true);
-    }
+    zoomTo(rules::Command::ZoomIn,
+           controls::zoomStepAfter(controls::zoomPercent(), largestZoomHere()));
 }
 
 void FrmKeno::zoomOut() {
-    if (!gameRunning()) {
-        showAtZoom(controls::zoomStepBefore(controls::zoomPercent()), true);
-    }
+    zoomTo(rules::Command::ZoomOut, controls::zoomStepBefore(controls::zoomPercent()));
 }
 
 void FrmKeno::zoomToDesignSize() {
-    if (!gameRunning()) {
-        showAtZoom(controls::kZoomSteps.front(), true);
+    zoomTo(rules::Command::ActualSize, controls::kZoomSteps.front());
+}
+
+void FrmKeno::zoomToStep(int percent) {
+    zoomTo(rules::Command::ZoomStep, percent);
+}
+
+void FrmKeno::zoomTo(rules::Command command, int percent) {
+    if (!allowed(command)) {
+        return;
     }
+    const int before = controls::zoomPercent();
+    showAtZoom(percent, true);
+    answerInBanner(zoomAnswer(command, before, controls::zoomPercent()));
 }
 
 void FrmKeno::showAtZoom(int percent, bool keep) {
@@ -49,15 +61,31 @@ void FrmKeno::showAtZoom(int percent, bool keep) {
         return;
     }
     controls::setZoom(step);
+    menus_->applyZoom();
+    // The window's smallest size follows the design area and the bar at once, so that a
+    // restored window grows with them before it is next painted.
+    layout()->activate();
     applyCursor();
+    updateCommands();
     if (keep) {
         settings_.setZoomPercent(step);
     }
 }
 
+int FrmKeno::zoomStep() const {
+    return controls::zoomPercent();
+}
+
+bool FrmKeno::zoomStepFits(int percent) const {
+    return percent <= largestZoomHere();
+}
+
 int FrmKeno::largestZoomHere() const {
+    // The bar grows with the zoom as the design area does, so it counts at its height at 100 %.
+    const int bar =
+        static_cast<int>(std::lround(menus_->bar()->sizeHint().height() / controls::zoomFactor()));
     const QSize design(controls::twipsToDesignPixels(kDesignWidth, this),
-                       controls::twipsToDesignPixels(kDesignHeight, this));
+                       controls::twipsToDesignPixels(kDesignHeight, this) + bar);
     return controls::largestZoomThatFits(design, screen()->availableGeometry().size());
 }
 

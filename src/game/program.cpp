@@ -3,9 +3,14 @@
 
 #include <QFontDatabase>
 
+#include "controls/focusring.h"
 #include "controls/fonts.h"
 
 namespace game {
+
+Program::Look::Look() {
+    controls::installFocusRing();
+}
 
 Program::Fonts::Fonts() {
     // Adding a stand-in that is already there changes nothing.
@@ -19,7 +24,7 @@ Program::Program(rules::RandomSource& random, sound::WaveOut& device,
     : sounds_(device, soundUi_),
       window_(random, sounds_, settings),
       silenceFirst_([&device] { device.shutdownNow(); }) {
-    sounds_.setSoundOn(settings.soundOn());
+    window_.setSoundOn(settings.soundOn(), false);
     window_.showAtZoom(settings.zoomPercent(), false);
 }
 

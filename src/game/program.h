@@ -49,6 +49,13 @@ private:
         std::jthread listLoader;
     };
 
+    // The program's style, set before any window is built: the application's own, with a focus
+    // ring on push buttons that shows as clearly as the cells' (controls/focusring.h).
+    struct Look {
+        Look();
+    };
+
+    Look look_;
     Fonts fonts_;
     QtSoundUi soundUi_;
     sound::SoundEffects sounds_;

@@ -26,4 +26,10 @@ constexpr PlayRefusal refusalToPlay(Money money, Money bet) {
     return PlayRefusal::None;
 }
 
+// A player refused for want of any money is offered a new game at once; one short of the bet
+// only is not, since a lower bet can still be played.
+constexpr bool offersNewGame(PlayRefusal refusal) {
+    return refusal == PlayRefusal::OutOfMoney;
+}
+
 }  // namespace rules

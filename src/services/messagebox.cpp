@@ -1,17 +1,40 @@
-// The modal message boxes, or their recording while a MessageRecorder is alive.
+// The modal message boxes, placed over the game, or their recording while a MessageRecorder is
+// alive.
 #include "services/messagebox.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 
 #include "controls/zoom.h"
+#include "services/boxplacement.h"
 
 namespace services {
 
 namespace {
 MessageRecorder* activeRecorder = nullptr;
+
+// A box that opens over its anchor. It takes its size only as it is shown, so it is placed then,
+// before the window system maps it.
+class PlacedBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const BoxAnchor* anchor = anchorFor(parentWidget());
+        if (anchor == nullptr) {
+            return;
+        }
+        const QRect area = anchor->boxArea();
+        const QScreen* onScreen = QGuiApplication::screenAt(area.center());
+        const QRect free = (onScreen != nullptr ? onScreen : screen())->availableGeometry();
+        move(placeBox(frameGeometry().size(), area, free));
+    }
+};
 
 // A box's text and icon at the view's zoom, as every window of the game.
 void zoomBox(QMessageBox& box) {
@@ -69,19 +92,19 @@ void MsgBox(const QString& text, const QString& title, MessageIcon icon) {
         activeRecorder->shown_.append({text, title, icon});
         return;
     }
-    QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    PlacedBox box(toQt(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
     zoomBox(box);
     box.exec();
 }
 
-bool askYesNo(const QString& text, const QString& title) {
+bool askYesNo(const QString& text, const QString& title, DefaultAnswer byDefault) {
     if (activeRecorder != nullptr) {
         activeRecorder->shown_.append({text, title, MessageIcon::Question});
         return activeRecorder->answer_;
     }
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::No);
+    PlacedBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                  QApplication::activeWindow());
+    box.setDefaultButton(byDefault == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     zoomBox(box);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -11,7 +11,6 @@ using Align = controls::Label::Align;
 using controls::makeLabel;
 using namespace controls::colors;
 constexpr controls::FontSpec kBallNumber{"MS Sans Serif", 18, true};
-constexpr controls::FontSpec kTitle{"Times New Roman", 20.25, true};
 constexpr controls::FontSpec kReturnFont{"MS Sans Serif", 9.75, true};
 
 // A white disc with a thin black outline and no back colour, 855 twips across.
@@ -32,7 +31,8 @@ Frm_About::Frm_About(QWidget* mainWindow)
         this, {4080, 360, 855, 375, "3", kBlack, Align::Center, std::nullopt, kBallNumber});
     // The title's font is 450 twips high; at the designed height of 375 the tail of the "y" was
     // cut off and the name read "Vantrv". The added strip is black on the black window.
-    Label3 = makeLabel(this, {1200, 240, 2655, 450, "Vantry", kRed, Align::Center, kBlack, kTitle});
+    Label3 =
+        makeLabel(this, {1200, 240, 2655, 450, "Vantry", kRed, Align::Center, kBlack, kTitleFont});
     BtnReturnAbout =
         controls::makeButton(this, {1200, 4800, 2295, 435, "Return To Game", kReturnFont});
 }

@@ -10,7 +10,6 @@ namespace {
 using Align = controls::Label::Align;
 using controls::makeLabel;
 using namespace controls::colors;
-constexpr controls::FontSpec kTitle{"Times New Roman", 20.25, true};
 constexpr controls::FontSpec kHeading{"Times New Roman", 15.75, true};
 constexpr controls::FontSpec kPlainText{"MS Sans Serif", 9.75, false};
 constexpr controls::FontSpec kBoldText{"MS Sans Serif", 9.75, true};
@@ -20,7 +19,7 @@ FRm_Help::FRm_Help(QWidget* mainWindow)
     : SecondaryWindow(mainWindow,
                       {"Help... How Do I Play ?", 1500, 1455, 6720, 5385, kSystemFace, true}) {
     Label1 = makeLabel(
-        this, {120, 0, 2295, 495, "Instructions:", kBlack, Align::Left, std::nullopt, kTitle});
+        this, {120, 0, 2295, 495, "Instructions:", kBlack, Align::Left, std::nullopt, kTitleFont});
     Label2 = makeLabel(this, {120, 480, 6375, 615,
                               "Playing Keno is Very Easy... Winning on the Other Hand can "
                               "Sometimes be Difficult.",

@@ -3,9 +3,14 @@
 
 #include <QWidget>
 
+#include "controls/fonts.h"
 #include "controls/olecolor.h"
 
 namespace windows {
+
+// The font of a window's title line: the instructions' "Instructions:", the keys window's "Keys:"
+// and the about window's "Vantry".
+inline constexpr controls::FontSpec kTitleFont{"Times New Roman", 20.25, true};
 
 // Where a window opens and what frames it, in twips on the screen.
 struct WindowFrame {

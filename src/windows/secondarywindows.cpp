@@ -1,4 +1,4 @@
-// The four secondary windows, built on first use, and what each of their buttons shows and hides.
+// The secondary windows, built on first use, and what each of their buttons shows and hides.
 #include "windows/secondarywindows.h"
 
 #include <QPushButton>
@@ -8,6 +8,7 @@
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
 #include "windows/frmhelpmnu.h"
+#include "windows/keyswindow.h"
 
 namespace windows {
 
@@ -37,7 +38,8 @@ void showWindow(QWidget* window) {
     window->activateWindow();
 }
 
-SecondaryWindows::SecondaryWindows(QWidget* mainWindow) : mainWindow_(mainWindow) {}
+SecondaryWindows::SecondaryWindows(QWidget* mainWindow, QList<KeyRow> keys)
+    : mainWindow_(mainWindow), keyRows_(std::move(keys)) {}
 
 SecondaryWindows::~SecondaryWindows() = default;
 
@@ -83,6 +85,14 @@ Frm_Exit* SecondaryWindows::exitConfirm() {
         onClick(exitConfirm_->BtnCancel, [this] { exitConfirm_->hide(); });
     }
     return exitConfirm_.get();
+}
+
+KeysWindow* SecondaryWindows::keys() {
+    if (!keys_) {
+        keys_ = std::make_unique<KeysWindow>(mainWindow_, keyRows_);
+        onClick(keys_->returnButton, [this] { keys_->hide(); });
+    }
+    return keys_.get();
 }
 
 void SecondaryWindows::hideHelpWindows() {

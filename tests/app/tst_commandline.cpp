@@ -490,8 +490,8 @@ void TstCommandLine::helpAndVersionOpenNoWindow() {
     QCOMPARE(help.exitCode, 0);
     QCOMPARE(help.err, QString());
     for (const char* part :
-         {"Usage: vantry", "--no-sound", "--version", "Ctrl+M", "Ctrl+N", "Ctrl+Q", "Escape", "F1",
-          "/x/data/vantry/sounds", "/x/conf/vantry/vantry.conf"}) {
+         {"Usage: vantry", "--no-sound", "--version", "menu bar", "Ctrl+M", "Ctrl+N", "Ctrl+Q",
+          "Escape", "F1", "/x/data/vantry/sounds", "/x/conf/vantry/vantry.conf"}) {
         QVERIFY2(help.out.contains(QLatin1String(part)), part);
     }
     // The line of --zoom names every step.

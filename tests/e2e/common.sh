@@ -117,6 +117,15 @@ fail() {
   exit 1
 }
 
+# words_in IMAGE WxH+X+Y: how many dark words on a light ground the region of IMAGE holds: the
+# blots of ink once the letters of each word run together (an underline too small to count).
+words_in() {
+  convert "$1" -crop "$2" +repage -colorspace gray -threshold 50% -negate \
+    -morphology dilate rectangle:7x1 -define connected-components:verbose=true \
+    -connected-components 8 null: 2>/dev/null |
+    awk '$NF ~ /\(255/ && $4 >= 50 {n++} END {print n + 0}'
+}
+
 # wait_for SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds, for at most
 # SECONDS; returns 1 when it has not succeeded by then. The tenth is only how often it looks: what
 # is waited for is the state COMMAND checks.

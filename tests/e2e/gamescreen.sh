@@ -1,8 +1,10 @@
 # shellcheck shell=bash disable=SC2154 # $pid is the sourcing script's
 # The game's window on an X display as the end-to-end scripts see it, sourced by them after
-# common.sh and make_scratch: finding the window, screenshots and pixels of its client area, clicks
-# on its cells and buttons, the balls in the tray, the end of a game, and the message boxes the
-# program shows. Needs $pid (the program) and sets $window, $origin_x and $origin_y.
+# common.sh and make_scratch: finding the window, screenshots and pixels of its design area (the
+# client area below the menu bar), clicks on its cells and buttons, the balls in the tray, the end
+# of a game, and the message boxes the program shows. Needs $pid (the program) and sets $window,
+# $client_y (the client area's top on the screen), $bar_height, and $origin_x and $origin_y (the
+# design area's top left corner on the screen).
 
 # game_window_mapped: a window titled "Vantry 95" is mapped; sets $window. One search a look
 # rather than xdotool's --sync: Debian 12's xdotool ends a whole search with BadWindow when any
@@ -20,25 +22,43 @@ await_game_window() {
 # Waits for the main window and the first paint of its board.
 find_game_window() {
   await_game_window
+  read_client_area
+  # The window paints shortly after it is mapped: wait for the first cell's green.
+  wait_until 30 "the board was not painted" board_painted
+}
+
+# Sets $origin_x and $client_y from where the window's client area is on the screen now.
+read_client_area() {
   local info
   info=$(xwininfo -id "$window")
   origin_x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  origin_y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  # The window paints shortly after it is mapped: wait for the first cell's green.
-  wait_until 30 "the board was not painted" shows_colour 13 53 00FF00
+  client_y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
 }
+
+# found_design_area: a new screenshot shows the design area below the menu bar, whose top is the
+# first navy row down the client area's left edge (at every zoom the design area's left column is
+# navy there, the bar's is not). Sets $bar_height and $origin_y.
+found_design_area() {
+  take_shot || return 1
+  bar_height=$(convert "$shot" -crop "1x400+$((origin_x + 1))+$client_y" +repage txt:- 2>/dev/null |
+    awk -F'[,:]' '/#000080/ {print $2; exit}')
+  [[ -n $bar_height ]] || return 1
+  origin_y=$((client_y + bar_height))
+}
+# board_painted: a new screenshot shows the design area with cell 1 green in it.
+board_painted() { found_design_area && [[ $(pixel 13 53) == 00FF00 ]]; }
 
 shot=${scratch:?}/screen.png
 take_shot() { import -window root "$shot" 2>/dev/null; }
-# Colour of one pixel of the window's client area in the last screenshot, as RRGGBB.
+# Colour of one pixel of the design area in the last screenshot, as RRGGBB.
 pixel() { convert "$shot" -format "%[hex:p{$((origin_x + $1)),$((origin_y + $2))}]" info:; }
-# shows_colour X Y RRGGBB: a new screenshot shows that colour at that client-area pixel.
+# shows_colour X Y RRGGBB: a new screenshot shows that colour at that design-area pixel.
 shows_colour() { take_shot && [[ $(pixel "$1" "$2") == "$3" ]]; }
-# Positions are client-area pixels at 96 DPI (twips / 15). Board cells are 40 pixels apart, the
+# Positions are design-area pixels at 96 DPI (twips / 15). Board cells are 40 pixels apart, the
 # upper block of four rows from y = 48, the lower one from y = 288.
 cell_x() { echo $((8 + 40 * $1 + 20)); }
 cell_y() { (($1 < 4)) && echo $((48 + 40 * $1 + 20)) || echo $((288 + 40 * ($1 - 4) + 20)); }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click() { xdotool mousemove --window "$window" "$1" "$(($2 + bar_height))" click 1; }
 # The play button: 7560,6000 twips, 1935 x 615.
 click_play() { click 568 420; }
 

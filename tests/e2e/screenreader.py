@@ -3,11 +3,13 @@
 
 Installs the build into a scratch prefix, starts a private session bus and the AT-SPI bus on it,
 switches accessibility on through the bus's IsEnabled (as a desktop does when a screen reader
-starts), starts the installed game and then, through pyatspi alone: finds the 80 board cells by
-role and name, picks two by their Toggle action and sees them checked and counted, presses
-"Play Game !!!" by its Press action, waits for the game to end and reads the banner, the balls
-and the cells' hit and drawn marks; then asks for an eleventh number and reads the alert that
-refuses it, and leaves through "Exit Game" and "See Ya !".
+starts), starts the installed game and then, through pyatspi alone: reads the menu bar's menus
+and items with their keys and the check states of the Sound item and the zoom steps, and turns
+the sound off and on by the Sound item's action; finds the 80 board cells by role and name,
+picks two by their Toggle action and sees them checked and counted, presses "Play Game !!!" by
+its Press action, waits for the game to end and reads the banner, the balls and the cells' hit
+and drawn marks; then asks for an eleventh number and reads the alert that refuses it, and
+leaves through "Exit Game" and "See Ya !".
 
 Run it with Debian's Python (it needs python3-pyatspi) through scripts/xvfb-session.sh, which
 gives it an X display and ends whatever is left running.
@@ -193,7 +195,7 @@ def play(program, scratch):
         "SDL_AUDIODRIVER": "dummy",
         "XDG_DATA_HOME": os.path.join(scratch, "home"),
         "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"),
-        # The default settings, never the player's own.
+        # The default settings, never the player's own (the sound is switched by the menu).
         "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
     })
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
@@ -235,6 +237,54 @@ def play(program, scratch):
         if len(found) != 1:
             fail(f"{len(found)} objects of role {role} named {name!r}, not one")
         return found[0]
+
+    # --- the menu bar ---------------------------------------------------------------------------
+    bars = [a for a in everything() if a.getRole() == pyatspi.ROLE_MENU_BAR]
+    if len(bars) != 1:
+        fail(f"{len(bars)} menu bars, not one")
+    titles = [fresh(title).name for title in bars[0]]
+    if titles != ["Game", "View", "Settings", "Help"]:
+        fail(f"the menu bar's titles read {titles}")
+
+    def key_of(accessible):
+        action = accessible.queryAction()
+        return action.getKeyBinding(0) if action.nActions else ""
+
+    items = {}
+    for title in bars[0]:
+        for item in pyatspi.findAllDescendants(title, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM):
+            items[(fresh(title).name, fresh(item).name)] = item
+    expected = {("Game", "New Game"): "Ctrl+N", ("Game", "Exit Game\u2026"): "Ctrl+Q",
+                ("View", "Zoom In"): "Ctrl+=", ("View", "Zoom Out"): "Ctrl+-",
+                ("View", "Actual Size"): "Ctrl+0", ("Settings", "Sound"): "Ctrl+M",
+                ("Help", "Help"): "F1"}
+    for (menu, name), key in expected.items():
+        if (menu, name) not in items:
+            fail(f"no item {name!r} in the {menu} menu; items: {sorted(items)}")
+        if key_of(items[(menu, name)]) != key:
+            fail(f"{name!r} reads the key {key_of(items[(menu, name)])!r}, not {key!r}")
+    for name in ("100 %", "125 %", "150 %", "175 %", "200 %", "250 %", "300 %"):
+        if ("View", name) not in items:
+            fail(f"no zoom step {name!r} in the View menu")
+    for name in ("Instructions", "Keys", "About Vantry"):
+        if ("Help", name) not in items:
+            fail(f"no item {name!r} in the Help menu")
+    if not states(items[("View", "100 %")]).contains(pyatspi.STATE_CHECKED):
+        fail("the zoom step 100 % does not read as checked at start-up")
+    say(f"the menu bar reads {titles} with {len(items)} items, each with its key")
+
+    # The sound's item reads checked; pressed by its action it turns the sound off and reads
+    # unchecked, and pressed again on.
+    sound = items[("Settings", "Sound")]
+    if not states(sound).contains(pyatspi.STATE_CHECKED):
+        fail("the Sound item does not read as checked with the sound on")
+    do_action(sound, "Press")
+    wait_for("the Sound item unchecked after its Press action",
+             lambda: not states(sound).contains(pyatspi.STATE_CHECKED))
+    do_action(sound, "Press")
+    wait_for("the Sound item checked again after a second Press",
+             lambda: states(sound).contains(pyatspi.STATE_CHECKED))
+    say("the Sound item reads checked, unchecked after its Press action and checked after another")
 
     # --- the 80 cells ---------------------------------------------------------------------------
     cells = {}

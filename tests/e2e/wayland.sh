@@ -2,8 +2,9 @@
 # End to end on Wayland: starts a headless weston compositor on a private socket, runs the real
 # program on it through Qt's wayland platform plugin, and checks what the compositor shows and
 # what the program told it: a screenshot taken by weston's own screenshooter holds the maximized
-# window (navy out to the screen's far corner) with its 80 green cells, and the window announced
-# the desktop entry's name as its app id and asked to be maximized (WAYLAND_DEBUG=1 shows both).
+# window (navy out to the screen's far corner) with its 80 green cells below the menu bar's four
+# titles, and the window announced the desktop entry's name as its app id and asked to be
+# maximized (WAYLAND_DEBUG=1 shows both).
 #
 # usage: wayland.sh VANTRY_BINARY SCREENSHOT_PNG
 # The screenshot that was checked is kept at SCREENSHOT_PNG, also when a check fails.
@@ -75,6 +76,18 @@ for point in "$((width - 8)) $((height - 8))" "$((width - 8)) $((height / 2))" "
   [[ $colour == 000080 ]] || fail "the screen at $x,$y is #$colour, not the window's navy: not maximized"
 done
 say "the window fills the screen to its far corner"
+
+# The menu bar lies between the decorations and the design area: its four titles are dark words
+# on its light face in the rows just above the design area, whose top is the first navy row down
+# the middle of the screen (right of the tray, above the buttons).
+design_top=$(convert "$shot" -crop "1x$((height / 2))+$((width / 2))+0" +repage txt:- |
+  awk -F'[,:]' '/#000080/ {print $2; exit}')
+if [[ -z $design_top ]] || ((design_top <= 16)); then
+  fail "no design area below a menu bar on the screen"
+fi
+titles=$(words_in "$shot" "$((width / 2))x15+0+$((design_top - 16))")
+((titles == 4)) || fail "the menu bar above the design area shows $titles words, not its four titles"
+say "the menu bar's four titles show above the design area"
 
 # --- what the window told the compositor ----------------------------------------------------------
 grep -q "set_app_id(\"$app_id\")" "$scratch/client.log" ||

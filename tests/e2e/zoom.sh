@@ -19,20 +19,21 @@ start_program() {
 }
 
 # The left and right ends of the green along the screen row through the middle of the board's
-# first row of cells, at the zoom ($1, in percent): "LEFT RIGHT", or nothing while there is none.
+# first row of cells in the last screenshot, at the zoom ($1, in percent): "LEFT RIGHT", or nothing
+# while there is none.
 green_span() {
-  local y
-  y=$(($(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $NF}') + 68 * $1 / 100))
-  take_shot || return
-  convert "$shot" -crop "x1+0+$y" +repage txt:- |
+  convert "$shot" -crop "x1+0+$((origin_y + 68 * $1 / 100))" +repage txt:- |
     awk -F'[,:]' '/#00FF00/ { if (first == "") first = $1; last = $1 } END { if (first != "") print first, last }'
 }
 # green_width ZOOM: how wide the board's green spans on a new screenshot at the zoom, in $width.
+# The design area starts below the menu bar, which grows with the zoom: it is found anew.
 width=0
 green_width() {
   local left right
-  read -r left right <<<"$(green_span "$1")"
   width=0
+  read_client_area
+  found_design_area || return 0
+  read -r left right <<<"$(green_span "$1")"
   [[ -z ${left:-} ]] || width=$((right - left + 1))
 }
 # green_width_is ZOOM WIDTH: the green spans WIDTH within two pixels; any width when WIDTH is 0.
@@ -58,10 +59,9 @@ wait_for 10 green_width_is 150 "$expected" ||
 width150=$width
 say "after Ctrl+= twice it is $width150 pixels wide"
 
-# Cell 23 (column 2, row 2) at 150 %: its centre, in client pixels at 100 %, is (108, 148).
+# Cell 23 (column 2, row 2) at 150 %: its centre, in design-area pixels at 100 %, is (108, 148).
+# The last look at the board found the design area's place at 150 %.
 click $((108 * 3 / 2)) $((148 * 3 / 2))
-read -r origin_x origin_y < <(xwininfo -id "$window" |
-  awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
 wait_for 10 shows_colour $((93 * 3 / 2)) $((133 * 3 / 2)) FFFF00 ||
   fail "the click on cell 23 at 150 % left it #$(pixel $((93 * 3 / 2)) $((133 * 3 / 2))), not picked (yellow)"
 say "a click on cell 23 at 150 % picked it"

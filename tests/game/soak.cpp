@@ -41,6 +41,11 @@ using rules::PayTable;
 using gametest::kDrawn;
 using gametest::kNumbers;
 
+// The question that follows a press refused for want of money.
+const services::ShownMessage kOutOfMoneyQuestion{
+    QStringLiteral("You are out of money. Start a new game with $ 100.00?"),
+    QStringLiteral("New Game"), services::MessageIcon::Question};
+
 constexpr int kMaxReportedFailures = 20;
 constexpr long long kGiveUpAfterFailures = 1000;
 
@@ -105,6 +110,7 @@ private:
     bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(player_) < p; }
 
     long long games_;
+    services::MessageRecorder recorder_;
     std::mt19937_64 player_;
     testsupport::SeededRandom random_;
     testsupport::SeededRandom chooserRandom_;  // the chooser alone, for the report
@@ -206,12 +212,18 @@ void Soak::playOne() {
         checkGame(before, bet);
     }
     if (w.state().Money <= 0.20_usd) {
-        // One more press, which the window must refuse, then a fresh $100.00.
+        // One more press, which the window must refuse and follow with the offer of a new game;
+        // the player turns it down, and a fresh window brings the next $100.00.
+        const qsizetype shown = recorder_.messages().size();
         w.btnplay->click();
         ++refused_;
         if (w.PNLJACKPOT->caption() != QLatin1String("Sorry Your Out Of Money !!")) {
             fail(QStringLiteral("no out-of-money refusal at %1").arg(w.state().Money.toDouble()));
         }
+        if (recorder_.messages().mid(shown) != QList{kOutOfMoneyQuestion}) {
+            fail(QStringLiteral("no offer of a new game at %1").arg(w.state().Money.toDouble()));
+        }
+        recorder_.clear();
         newSession();
     }
 }
@@ -314,7 +326,7 @@ std::vector<FairMeasure> Soak::fairMeasures() const {
 }
 
 int Soak::run() {
-    services::MessageRecorder recorder;
+    recorder_.answer(false);
     newSession();
     QElapsedTimer clock;
     clock.start();
@@ -322,7 +334,7 @@ int Soak::run() {
         playOne();
     }
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    for (const services::ShownMessage& message : recorder.messages()) {
+    for (const services::ShownMessage& message : recorder_.messages()) {
         fail(QStringLiteral("message box '%1' (%2)").arg(message.text, message.title));
     }
     if (played_ > 0) {

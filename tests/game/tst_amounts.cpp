@@ -185,8 +185,11 @@ void TstAmounts::cleanupTestCase() {
 
 QImage TstAmounts::under(const QWidget& control) const {
     // The right-hand column's rules run along the bottom of some labels: they are background here.
-    QImage image =
-        (*keno_)->grab(control.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = (*keno_)
+                       ->designArea()
+                       ->grab(control.geometry())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::replace(line, line + image.width(), kDarkRed.rgb(), kNavy.rgb());

@@ -2,6 +2,7 @@
 // and the right-hand column's order, its colours, font and text, the control arrays, the stacking
 // of the controls and the window itself. Run
 // twice: at a device pixel ratio of 1, and of 2 through QT_SCALE_FACTOR.
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "game/gamemenus.h"
 #include "imageprobe.h"
 #include "kenowindow.h"
 
@@ -104,14 +106,14 @@ private:
                 bool italic = false, bool underline = false);
 
     std::unique_ptr<KenoWindow> keno_;
-    QImage shot_;  // the window as first shown, at its design size
+    QImage shot_;  // the design area as first shown
 };
 
 void TstLayout::initTestCase() {
     keno_ = std::make_unique<KenoWindow>();
     (*keno_)->show();
     QVERIFY(QTest::qWaitForWindowExposed(&**keno_));
-    shot_ = grabImage(&**keno_);
+    shot_ = grabImage((*keno_)->designArea());
 }
 
 void TstLayout::cleanupTestCase() {
@@ -139,15 +141,17 @@ void TstLayout::window() {
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    // Restored, the client area has the design size, so that no control is cut off.
-    QCOMPARE(w.size(), QSize(641, 454));
+    // Restored, the design area has the design size below the menu bar, so that no control is
+    // cut off.
+    QCOMPARE(w.designArea()->geometry(), QRect(0, w.menus().bar()->height(), 641, 454));
+    QCOMPARE(w.size(), QSize(641, 454 + w.menus().bar()->height()));
     QCOMPARE(w.palette().color(QPalette::Window), kNavy);
     QVERIFY(w.autoFillBackground());
     QCOMPARE(w.logicalDpiX(), 96);
 }
 
-// The restored window cannot be made smaller than its design area, in either direction, and can
-// still grow.
+// The restored window cannot be made smaller than its design area with the menu bar above it, in
+// either direction, and can still grow. Sizes are of the design area's part of the window.
 void TstLayout::restoredWindowKeepsItsDesignArea_data() {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<QSize>("got");
@@ -163,21 +167,23 @@ void TstLayout::restoredWindowKeepsItsDesignArea() {
     QFETCH(QSize, asked);
     QFETCH(QSize, got);
     game::FrmKeno& w = **keno_;
-    QCOMPARE(w.minimumSize(), QSize(641, 454));
+    const QSize bar(0, w.menus().bar()->height());
+    QCOMPARE(w.minimumSize(), QSize(641, 454) + bar);
     QCOMPARE(w.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    w.resize(asked);
-    QCOMPARE(w.size(), got);
-    w.resize(641, 454);
+    w.resize(asked + bar);
+    QCOMPARE(w.size(), got + bar);
+    w.resize(QSize(641, 454) + bar);
 }
 
 // On a screen larger than the design size the controls keep their places at the top left and
 // the rest of the window is navy.
 void TstLayout::backgroundIsNavyEverywhereElse() {
     game::FrmKeno& w = **keno_;
+    const QSize restored = w.size();
     w.resize(1000, 700);
-    const QImage large = grabImage(&w);
-    w.resize(641, 454);
-    QCOMPARE(pixelAt(large, QPoint(999, 699)), kNavy);
+    const QImage large = grabImage(w.designArea());
+    w.resize(restored);
+    QCOMPARE(pixelAt(large, QPoint(999, 699 - w.designArea()->y())), kNavy);
     QCOMPARE(pixelAt(large, QPoint(800, 100)), kNavy);
     QCOMPARE(pixelAt(large, QPoint(100, 600)), kNavy);
     QCOMPARE(pixelAt(large, QPoint(300, 10)), kNavy);  // the header strip beside the spin count
@@ -210,7 +216,7 @@ void TstLayout::geometry() {
     QFETCH(QString, name);
     QWidget* control = keno_->control(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget(), &**keno_);
+    QCOMPARE(control->parentWidget(), (*keno_)->designArea());
     const QRect twips = controls::twipsGeometry(control);
     const int overhang = controls::overhangOf(control);
     QCOMPARE(control->geometry(),
@@ -545,12 +551,12 @@ void TstLayout::controlArrays() {
     QCOMPARE(w.Line2.size(), std::size_t{8});
 }
 
-// Labels, shapes and lines are drawn on the window itself: every one of them lies under every
+// Labels, shapes and lines are drawn on the design area itself: every one of them lies under every
 // panel and button.
 void TstLayout::lightweightControlsLieUnderPanelsAndButtons() {
     int highestLightweight = -1;
     int lowestWindowed = INT_MAX;
-    const QObjectList& stack = (*keno_)->children();  // bottom to top
+    const QObjectList& stack = (*keno_)->designArea()->children();  // bottom to top
     for (int i = 0; i < stack.size(); ++i) {
         QObject* child = stack[i];
         if (qobject_cast<Label*>(child) || qobject_cast<controls::Shape*>(child) ||
@@ -577,7 +583,7 @@ void TstLayout::ballNumberShowsOverItsBall() {
     const auto index = static_cast<std::size_t>(n);
     controls::Shape* ball = keno->Shpcir[index];
     Label* number = keno->Label2[index];
-    const QObjectList& stack = keno->children();
+    const QObjectList& stack = keno->designArea()->children();
     QCOMPARE_LT(stack.indexOf(ball), stack.indexOf(number));
     const int left = n % 2 == 1 ? 6240 : 6840;
     const int top = 6120 - 600 * ((n - 1) / 2);
@@ -586,7 +592,7 @@ void TstLayout::ballNumberShowsOverItsBall() {
     number->setCaption(QString::number(n + 60));
     ball->show();
     number->show();
-    const QImage shot = grabImage(&*keno);
+    const QImage shot = grabImage(keno->designArea());
     const QRect numberPixels = number->geometry();
     int ink = 0;
     for (int y = numberPixels.top(); y <= numberPixels.bottom(); ++y) {

@@ -1,13 +1,19 @@
 // Tests of the player's commands beyond the controls: a new game with fresh money (asked first
-// while money is left) and the sound switch, kept for the next run.
+// while money is left, and offered when play is refused for want of money) and the sound switch,
+// kept for the next run, with the banner's word when no sound device can be opened.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include "activewindow.h"
 #include "candidates.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "gamesoundstest.h"
 #include "gametable.h"
+#include "modalbox.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
@@ -28,6 +34,12 @@ const QList<int> kTwoHits = {1,  2,  43, 44, 45, 46, 47, 48, 49, 50,
 
 const ShownMessage kQuestion{QStringLiteral("Start a new game with $ 100.00?"),
                              QStringLiteral("New Game"), MessageIcon::Question};
+const ShownMessage kOutOfMoneyQuestion{
+    QStringLiteral("You are out of money. Start a new game with $ 100.00?"),
+    QStringLiteral("New Game"), MessageIcon::Question};
+const ShownMessage kNoDevice{QStringLiteral("Unable to Open Wave Device"),
+                             QStringLiteral("Wave Error"), MessageIcon::Stop};
+const QString kNoDeviceBanner = QStringLiteral(" No Sound Device: Ctrl+M Turns Sound Off");
 
 // Everything of the window that a player sees or the game goes on from: the state, whether the
 // banner runs, and the picture of every control.
@@ -76,6 +88,13 @@ private Q_SLOTS:
     void commandsWaitForTheGameToEnd();
     void soundSwitch();
     void soundSwitchIsKeptForTheNextRun();
+    void outOfMoneyPlayOffersANewGame_data();
+    void outOfMoneyPlayOffersANewGame();
+    void outOfMoneyQuestionIsARealBoxWithYesFirst_data();
+    void outOfMoneyQuestionIsARealBoxWithYesFirst();
+    void noSoundDeviceToldInTheBannerOnce();
+    void noSoundDeviceWithSoundOff();
+    void noSoundDeviceLeavesTheWinToldAsItIs();
 };
 
 void TstPlayerCommands::newGameIsTheStartUpGame_data() {
@@ -188,6 +207,137 @@ void TstPlayerCommands::soundSwitchIsKeptForTheNextRun() {
     testsupport::ScriptedRandom random;
     game::Program second(random, device, reread);
     QVERIFY(!second.soundEffects().soundOn());
+}
+
+void TstPlayerCommands::outOfMoneyPlayOffersANewGame_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes: the start-up game") << true;
+    QTest::newRow("no: where the player was") << false;
+}
+
+// Lost down to the last cent through the handlers, then Play: the refusal, then the offer of a new
+// game. Yes starts over as Ctrl+N does, to the start-up game; No leaves everything as the refusal
+// left it.
+void TstPlayerCommands::outOfMoneyPlayOffersANewGame() {
+    QFETCH(bool, yes);
+    const GameTable fresh;
+    const View startUp = viewOf(*fresh);
+    MessageRecorder recorder;
+    recorder.answer(false);
+    GameTable w(testsupport::drawValues(kMisses));
+    w.pick({1, 2});
+    QVERIFY(w.loseDownTo(rules::Money()));
+    w->BtnPlay_Click();
+    recorder.clear();
+    const View refused = viewOf(*w);
+
+    recorder.answer(yes);
+    w->BtnPlay_Click();
+    QCOMPARE(recorder.messages(), QList{kOutOfMoneyQuestion});
+    if (yes) {
+        const View after = viewOf(*w);
+        QCOMPARE(after.state, startUp.state);
+        QVERIFY(after.picture == startUp.picture);
+    } else {
+        // As the first refusal left it, but for the press it counted.
+        const qint64 spins = w->state().SpinCount;
+        QCOMPARE(viewOf(*w).state, QString(refused.state)
+                                       .replace(QStringLiteral(" spins %1 ").arg(spins - 1),
+                                                QStringLiteral(" spins %1 ").arg(spins)));
+        QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+    }
+}
+
+void TstPlayerCommands::outOfMoneyQuestionIsARealBoxWithYesFirst_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("startsOver");
+    QTest::newRow("Enter: yes") << Qt::Key_Return << true;
+    QTest::newRow("Escape: no") << Qt::Key_Escape << false;
+}
+
+// The question is a real modal box titled "New Game", Yes its default button: Enter starts over,
+// Escape leaves the player where they are.
+void TstPlayerCommands::outOfMoneyQuestionIsARealBoxWithYesFirst() {
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, startsOver);
+    GameTable w(testsupport::drawValues(kMisses));
+    w.pick({1, 2});
+    {
+        MessageRecorder losing;
+        QVERIFY(w.loseDownTo(rules::Money()));
+    }
+    QVERIFY(testsupport::showActive(&*w));
+    QString text;
+    QString title;
+    QString defaultButton;
+    const testsupport::ModalBoxWatch watch([&](QWidget* shown) {
+        if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+            text = box->text();
+            title = box->windowTitle();
+            defaultButton = box->defaultButton() != nullptr ? box->defaultButton()->text() : "";
+        }
+        QTest::keyClick(shown, key);
+    });
+    w->BtnPlay_Click();
+    QVERIFY(watch.seen());
+    QCOMPARE(text, kOutOfMoneyQuestion.text);
+    QCOMPARE(title, kOutOfMoneyQuestion.title);
+    QCOMPARE(defaultButton, QStringLiteral("&Yes"));
+    QCOMPARE(w->state().Money, startsOver ? rules::kStartingMoney : rules::Money());
+    QCOMPARE(w->state().PickCount, startsOver ? 0 : 2);
+}
+
+// With no device, the run's one box says so; after it, the banner says that the game plays on
+// silently and names the key that stops the tries. The second game, which tries the device
+// again, shows neither.
+void TstPlayerCommands::noSoundDeviceToldInTheBannerOnce() {
+    GameTable w(games({kMisses, kMisses}));
+    w.device().failOn(testsupport::FakeWaveOut::Call::Open);
+    w.pick({1, 2});
+    MessageRecorder recorder;
+    services::PauseRecorder clock;
+    w->BtnPlay_Click();
+    QCOMPARE(recorder.messages(), QList{kNoDevice});
+    // A lost game leaves the banner as the balls left it, until the next tick.
+    QCOMPARE(w->PNLJACKPOT->caption(), kNoDeviceBanner);
+    w->Timer1_Timer();
+    QVERIFY(w->PNLJACKPOT->caption() != kNoDeviceBanner);
+
+    w->BtnPlay_Click();
+    QCOMPARE(recorder.messages(), QList{kNoDevice});
+    QCOMPARE(w->PNLJACKPOT->caption(), QString());
+}
+
+// With the sound off, no device is tried, so nothing is told.
+void TstPlayerCommands::noSoundDeviceWithSoundOff() {
+    GameTable w(testsupport::drawValues(kMisses));
+    w.device().failOn(testsupport::FakeWaveOut::Call::Open);
+    w->setSoundOn(false, false);
+    w.pick({1, 2});
+    MessageRecorder recorder;
+    services::PauseRecorder clock;
+    w->BtnPlay_Click();
+    QCOMPARE(recorder.messages(), QList<ShownMessage>{});
+    QCOMPARE(w->PNLJACKPOT->caption(), QString());
+    QVERIFY(w.device().calls().empty());
+}
+
+// A device first found missing at the win's sound (the ball sound being unreadable) leaves the win
+// in the banner: the word waits for the next game's balls.
+void TstPlayerCommands::noSoundDeviceLeavesTheWinToldAsItIs() {
+    GameTable w(games({kTwoHits, kMisses}));
+    w.device().failOn(testsupport::FakeWaveOut::Call::Open);
+    sounds().spoil(QStringLiteral("Balldrop"));
+    const auto restore = qScopeGuard([this] { sounds().restore(QStringLiteral("Balldrop")); });
+    w.pick({1, 2});
+    MessageRecorder recorder;
+    services::PauseRecorder clock;
+    w->BtnPlay_Click();
+    QVERIFY(recorder.messages().contains(kNoDevice));
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Winner  $ 2.00"));
+    sounds().restore(QStringLiteral("Balldrop"));
+    w->BtnPlay_Click();
+    QCOMPARE(w->PNLJACKPOT->caption(), kNoDeviceBanner);
 }
 
 QTEST_MAIN(TstPlayerCommands)

@@ -239,11 +239,17 @@ void TstPlayGame::refusal_data() {
     QTest::addColumn<int>("moneyCents");
     QTest::addColumn<QString>("banner");
     QTest::addColumn<QString>("buttonsAfter");
-    // At a bet of $1.00; which balance is refused how is the rules' table.
-    QTest::newRow("out of money") << 0 << "Sorry Your Out Of Money !!"
-                                  << "0000011";
+    QTest::addColumn<QList<services::ShownMessage>>("asked");
+    // At a bet of $1.00; which balance is refused how is the rules' table. A player with no money
+    // is offered a new game (and says no here); one short of the bet can lower it, unasked.
+    QTest::newRow("out of money")
+        << 0 << "Sorry Your Out Of Money !!"
+        << "0000011"
+        << QList<services::ShownMessage>{
+               {QStringLiteral("You are out of money. Start a new game with $ 100.00?"),
+                QStringLiteral("New Game"), services::MessageIcon::Question}};
     QTest::newRow("not enough credits") << 50 << "Not Enough Credits !!!"
-                                        << "1011111";
+                                        << "1011111" << QList<services::ShownMessage>{};
 }
 
 // A refused press counts, shows its message with the plain pointer and stops the banner timer;
@@ -252,6 +258,9 @@ void TstPlayGame::refusal() {
     QFETCH(int, moneyCents);
     QFETCH(QString, banner);
     QFETCH(QString, buttonsAfter);
+    QFETCH(QList<services::ShownMessage>, asked);
+    services::MessageRecorder recorder;
+    recorder.answer(false);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(Money::fromCents(moneyCents)));
@@ -264,6 +273,7 @@ void TstPlayGame::refusal() {
     const int reseeds = w.random().reseedCount();
     const std::size_t taken = w.random().taken();
     w->BtnPlay_Click();
+    QCOMPARE(recorder.messages(), asked);
     QCOMPARE(momentOf(*w),
              (Moment{0, false, buttonsAfter, banner, 0, Money::fromCents(moneyCents).units(), 20}));
     QCOMPARE(w->state().SpinCount, spins + 1);
@@ -278,8 +288,10 @@ void TstPlayGame::refusal() {
 }
 
 // $0.50 at a bet of $1.00 is refused, and again at $0.75; at $0.50 the game plays. The counter
-// counts every press.
+// counts every press. (The new game offered at the end is turned down.)
 void TstPlayGame::refusedPressesCountAndLoweringTheBetPlays() {
+    services::MessageRecorder recorder;
+    recorder.answer(false);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(0.50_usd));
@@ -306,9 +318,11 @@ void TstPlayGame::refusedPressesCountAndLoweringTheBetPlays() {
     QCOMPARE(w.sounds().size(), 20);
 }
 
-// After the out-of-money refusal the board still takes picks, and two of them enable the play
-// button again; its press is refused the same way.
+// After the out-of-money refusal, its new game turned down, the board still takes picks, and two
+// of them enable the play button again; its press is refused the same way.
 void TstPlayGame::outOfMoneyBoardStillTakesPicks() {
+    services::MessageRecorder recorder;
+    recorder.answer(false);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(0_usd));
@@ -371,6 +385,8 @@ void TstPlayGame::collisions() {
 // The count of presses goes on past 32767 and 65535, where a 16-bit count would turn negative or
 // back to 0: refused presses, out of money, count as any other.
 void TstPlayGame::spinCountBeyondSixteenBits() {
+    services::MessageRecorder recorder;
+    recorder.answer(false);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(0_usd));

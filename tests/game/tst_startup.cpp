@@ -152,7 +152,7 @@ void TstStartup::ballsAreHiddenAndParked() {
 void TstStartup::noBallShowsOnScreen() {
     (*keno_)->show();
     QVERIFY(QTest::qWaitForWindowExposed(&**keno_));
-    const QImage shot = grabImage(&**keno_);
+    const QImage shot = grabImage((*keno_)->designArea());
     // The corner a parked ball would cover, short of the white "Spins :" caption at 16, 24.
     for (int y = 0; y < 33; ++y) {
         for (int x = 0; x < (y < 24 ? 33 : 16); ++x) {

@@ -12,6 +12,7 @@
 #include "gamesoundstest.h"
 #include "kenowindow.h"
 #include "rules/money.h"
+#include "services/messagebox.h"
 
 using testsupport::CellSettings;
 using rules::operator""_usd;
@@ -73,7 +74,9 @@ void TstTrashCard::emptiesTheCard_data() {
 void TstTrashCard::emptiesTheCard() {
     QFETCH(QList<int>, picks);
     // Out of money first, through games that a card of 1 and 2 loses; then the row's card, whose
-    // press is refused.
+    // press is refused, and the new game offered then turned down.
+    services::MessageRecorder recorder;
+    recorder.answer(false);
     KenoWindow w(testsupport::drawValues(testsupport::range(41, 60)));
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(0_usd));

@@ -14,11 +14,14 @@
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "controls/zoom.h"
+#include "game/zoomanswer.h"
 #include "gametable.h"
+#include "services/messagebox.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
 #include "windows/frmhelpmnu.h"
+#include "windows/keyswindow.h"
 #include "windows/secondarywindows.h"
 
 using controls::Label;
@@ -26,10 +29,12 @@ using testsupport::GameTable;
 
 namespace {
 
-// The main window and the four windows beside it, built.
+// The main window's design area and the windows beside it, built. (The menu bar above the design
+// area follows the zoom by its font: see tst_menubar.)
 QList<QWidget*> gameWindows(game::FrmKeno& w) {
     windows::SecondaryWindows& beside = w.secondaryWindows();
-    return {&w, beside.helpMenu(), beside.instructions(), beside.about(), beside.exitConfirm()};
+    return {w.designArea(), beside.helpMenu(),    beside.instructions(),
+            beside.about(), beside.exitConfirm(), beside.keys()};
 }
 
 // Every widget's geometry, and each window's fixed or smallest size.
@@ -112,6 +117,9 @@ private Q_SLOTS:
     void textFitsAtEveryStep_data();
     void textFitsAtEveryStep();
     void keysZoomAndKeepTheZoom();
+    void bannerTellsWhatTheZoomDid_data();
+    void bannerTellsWhatTheZoomDid();
+    void bannerStoppedByARefusalKeepsIt();
     void noZoomWhileAGameRuns();
     void keptZoomTooLargeForTheScreen();
     void aStepSeenAgainShowsTheSameIcons();
@@ -148,6 +156,9 @@ void TstZoom::stepsUpAndDown() {
     QCOMPARE(controls::zoomStepAfter(300, 300), 300);
     QCOMPARE(controls::zoomStepBefore(250), 200);
     QCOMPARE(controls::zoomStepBefore(100), 100);
+    // Zoom in at the largest step of all, which no screen of these tests reaches, has a word of
+    // its own.
+    QCOMPARE(game::zoomAnswer(rules::Command::ZoomIn, 300, 300), QStringLiteral(" Largest Zoom"));
 }
 
 void TstZoom::everyControlScales_data() {
@@ -197,11 +208,11 @@ void TstZoom::screenReaderSeesTheSameControls() {
     QVERIFY(QTest::qWaitForWindowExposed(&*w));
     const auto read = [&w] {
         QStringList seen;
-        for (QWidget* control : w->findChildren<QWidget*>()) {
+        for (QWidget* control : w->designArea()->findChildren<QWidget*>()) {
             QAccessibleInterface* item = QAccessible::queryAccessibleInterface(control);
             if (item != nullptr && !item->state().invisible) {
-                // Screen positions, from the window's client area.
-                const QRect at = item->rect().translated(-w->mapToGlobal(QPoint()));
+                // Screen positions, from the design area's corner.
+                const QRect at = item->rect().translated(-w->designArea()->mapToGlobal(QPoint()));
                 seen << QStringLiteral("%1 %2 %3,%4 %5x%6")
                             .arg(item->text(QAccessible::Name))
                             .arg(item->role())
@@ -309,6 +320,57 @@ void TstZoom::keysZoomAndKeepTheZoom() {
 
     QCOMPARE(w->state().PickCount, 3);
     QCOMPARE(QApplication::focusWidget(), w->BtnPick[17]);
+}
+
+void TstZoom::bannerTellsWhatTheZoomDid_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("banner");
+    const QKeySequence in(Qt::CTRL | Qt::Key_Equal);
+    const QKeySequence out(Qt::CTRL | Qt::Key_Minus);
+    const QKeySequence actual(Qt::CTRL | Qt::Key_0);
+    QTest::newRow("in") << 100 << in << 125 << " Zoom 125 %";
+    QTest::newRow("in, to the largest that fits") << 175 << in << 200 << " Zoom 200 %";
+    QTest::newRow("in, at the largest that fits")
+        << 200 << in << 200 << " Largest Zoom For This Screen";
+    QTest::newRow("out") << 150 << out << 125 << " Zoom 125 %";
+    QTest::newRow("out, at 100 %") << 100 << out << 100 << " Smallest Zoom";
+    QTest::newRow("actual size") << 175 << actual << 100 << " Zoom 100 %";
+    QTest::newRow("actual size, at 100 %") << 100 << actual << 100 << " Zoom 100 %";
+}
+
+// Each zoom key says in the banner where it took the game, or that it can go no further, as
+// Ctrl+M says " Sound Off"; the banner's next message replaces it.
+void TstZoom::bannerTellsWhatTheZoomDid() {
+    QFETCH(int, from);
+    QFETCH(QKeySequence, key);
+    QFETCH(int, to);
+    QFETCH(QString, banner);
+    GameTable w;
+    QVERIFY(testsupport::showActive(&*w));
+    w->showAtZoom(from, false);
+    QTest::keySequence(&*w, key);
+    QCOMPARE(controls::zoomPercent(), to);
+    QCOMPARE(w->PNLJACKPOT->caption(), banner);
+    QVERIFY(w->Timer1.isActive());
+    w->Timer1_Timer();
+    QVERIFY(w->PNLJACKPOT->caption() != banner);
+}
+
+// A refusal's message stays: the player still has to act on it. The zoom changes all the same.
+void TstZoom::bannerStoppedByARefusalKeepsIt() {
+    services::MessageRecorder recorder;
+    recorder.answer(false);
+    GameTable w(testsupport::drawValues(testsupport::range(41, 60)));
+    QVERIFY(testsupport::showActive(&*w));
+    w->BtnPick_Click(1);
+    w->BtnPick_Click(2);
+    QVERIFY(w.loseDownTo(rules::Money()));
+    w->BtnPlay_Click();
+    QTest::keySequence(&*w, QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    QCOMPARE(controls::zoomPercent(), 125);
+    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
 
 void TstZoom::noZoomWhileAGameRuns() {

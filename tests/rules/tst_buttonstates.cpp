@@ -96,26 +96,30 @@ void TstButtonStates::refusalToPlay_data() {
     QTest::addColumn<int>("moneyCents");
     QTest::addColumn<int>("betCents");
     QTest::addColumn<PlayRefusal>("refusal");
-    QTest::newRow("$0.20 at $0.25") << 20 << 25 << PlayRefusal::OutOfMoney;
-    QTest::newRow("$0.20 at $5.00") << 20 << 500 << PlayRefusal::OutOfMoney;
-    QTest::newRow("$0.05 at $0.25") << 5 << 25 << PlayRefusal::OutOfMoney;
-    QTest::newRow("$0.00 at $1.00") << 0 << 100 << PlayRefusal::OutOfMoney;
-    QTest::newRow("$0.50 at $1.00") << 50 << 100 << PlayRefusal::NotEnoughCredits;
-    QTest::newRow("$0.25 at $0.50") << 25 << 50 << PlayRefusal::NotEnoughCredits;
-    QTest::newRow("$4.95 at $5.00") << 495 << 500 << PlayRefusal::NotEnoughCredits;
-    QTest::newRow("$0.25 at $0.25") << 25 << 25 << PlayRefusal::None;
-    QTest::newRow("money equal to the bet") << 200 << 200 << PlayRefusal::None;
-    QTest::newRow("$100.00 at $5.00") << 10000 << 500 << PlayRefusal::None;
+    QTest::addColumn<bool>("offersNewGame");
+    QTest::newRow("$0.20 at $0.25") << 20 << 25 << PlayRefusal::OutOfMoney << true;
+    QTest::newRow("$0.20 at $5.00") << 20 << 500 << PlayRefusal::OutOfMoney << true;
+    QTest::newRow("$0.05 at $0.25") << 5 << 25 << PlayRefusal::OutOfMoney << true;
+    QTest::newRow("$0.00 at $1.00") << 0 << 100 << PlayRefusal::OutOfMoney << true;
+    QTest::newRow("$0.50 at $1.00") << 50 << 100 << PlayRefusal::NotEnoughCredits << false;
+    QTest::newRow("$0.25 at $0.50") << 25 << 50 << PlayRefusal::NotEnoughCredits << false;
+    QTest::newRow("$4.95 at $5.00") << 495 << 500 << PlayRefusal::NotEnoughCredits << false;
+    QTest::newRow("$0.25 at $0.25") << 25 << 25 << PlayRefusal::None << false;
+    QTest::newRow("money equal to the bet") << 200 << 200 << PlayRefusal::None << false;
+    QTest::newRow("$100.00 at $5.00") << 10000 << 500 << PlayRefusal::None << false;
 }
 
 void TstButtonStates::refusalToPlay() {
     QFETCH(int, moneyCents);
     QFETCH(int, betCents);
     QFETCH(PlayRefusal, refusal);
+    QFETCH(bool, offersNewGame);
     QCOMPARE(rules::refusalToPlay(Money::fromCents(moneyCents), Money::fromCents(betCents)),
              refusal);
     // Out of money whatever the bet; above that line a new game asks first.
     QCOMPARE(rules::outOfMoney(Money::fromCents(moneyCents)), refusal == PlayRefusal::OutOfMoney);
+    // Only the player with no money left is asked at once whether to start again.
+    QCOMPARE(rules::offersNewGame(refusal), offersNewGame);
 }
 
 void TstButtonStates::afterCellClick_data() {

@@ -1,10 +1,13 @@
-// Tests of the modal message box: the recorder that stands in for it in tests, and one real box
-// with its text, title, icon and single OK button, read by screen readers as an alert.
+// Tests of the modal message box: the recorder that stands in for it in tests, one real box with
+// its text, title, icon and single OK button, read by screen readers as an alert, a real
+// question's default answer, and where a box opens over the window it belongs to.
 #include <QAccessible>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include "modalbox.h"
+#include "services/boxplacement.h"
 #include "services/messagebox.h"
 
 using services::MessageIcon;
@@ -22,6 +25,10 @@ private Q_SLOTS:
     void innermostRecorderRecords();
     void realBoxShowsAndWaitsForOk_data();
     void realBoxShowsAndWaitsForOk();
+    void questionAnswersByDefault_data();
+    void questionAnswersByDefault();
+    void boxCentredOverItsAreaOnTheScreen_data();
+    void boxCentredOverItsAreaOnTheScreen();
 };
 
 void TstMessageBox::recorderKeepsEveryBoxInOrder() {
@@ -74,15 +81,12 @@ void TstMessageBox::realBoxShowsAndWaitsForOk() {
     QString heardName;
     QString heardValue;
     bool pressed = false;
-    // Looks for the box once the modal loop runs, reads it and presses OK.
-    QTimer finder;
-    finder.setInterval(10);
-    connect(&finder, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
+    // Reads the box once the modal loop runs, and presses OK.
+    const testsupport::ModalBoxWatch watch([&](QWidget* shown) {
+        auto* box = qobject_cast<QMessageBox*>(shown);
+        if (box == nullptr) {
             return;
         }
-        finder.stop();
         seenText = box->text();
         seenTitle = box->windowTitle();
         seenIcon = int(box->icon());
@@ -99,13 +103,6 @@ void TstMessageBox::realBoxShowsAndWaitsForOk() {
             QTest::mouseClick(ok, Qt::LeftButton);
         }
     });
-    // Never hang the suite: if no OK could be pressed, close whatever modal window is open.
-    QTimer::singleShot(10000, this, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-    });
-    finder.start();
     MsgBox(QStringLiteral("The text of the box"), QStringLiteral("Its title"), icon);
     QVERIFY(pressed);
     QCOMPARE(seenText, QStringLiteral("The text of the box"));
@@ -116,6 +113,50 @@ void TstMessageBox::realBoxShowsAndWaitsForOk() {
     QCOMPARE(heardName, QStringLiteral("Its title"));
     QCOMPARE(heardValue, QStringLiteral("The text of the box"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+Q_DECLARE_METATYPE(services::DefaultAnswer)
+
+void TstMessageBox::questionAnswersByDefault_data() {
+    QTest::addColumn<services::DefaultAnswer>("byDefault");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("yes");
+    using services::DefaultAnswer;
+    QTest::newRow("No first, Enter") << DefaultAnswer::No << Qt::Key_Return << false;
+    QTest::newRow("No first, Escape") << DefaultAnswer::No << Qt::Key_Escape << false;
+    QTest::newRow("Yes first, Enter") << DefaultAnswer::Yes << Qt::Key_Return << true;
+    QTest::newRow("Yes first, Escape") << DefaultAnswer::Yes << Qt::Key_Escape << false;
+}
+
+// Enter gives the default answer, Escape always No.
+void TstMessageBox::questionAnswersByDefault() {
+    QFETCH(services::DefaultAnswer, byDefault);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, yes);
+    const testsupport::ModalBoxWatch watch([key](QWidget* box) { QTest::keyClick(box, key); });
+    QCOMPARE(services::askYesNo(QStringLiteral("Again?"), QStringLiteral("Question"), byDefault),
+             yes);
+}
+
+void TstMessageBox::boxCentredOverItsAreaOnTheScreen_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("corner");
+    // A box of 300 x 100 on a screen of 1920 x 1080 whose free area starts 30 pixels down.
+    QTest::newRow("centred") << QRect(0, 50, 641, 454) << QPoint(170, 226);
+    QTest::newRow("past the right edge") << QRect(1700, 50, 641, 454) << QPoint(1620, 226);
+    QTest::newRow("past the bottom") << QRect(0, 900, 641, 454) << QPoint(170, 980);
+    QTest::newRow("past the left edge") << QRect(-500, 50, 641, 454) << QPoint(0, 226);
+    QTest::newRow("above the free area") << QRect(0, -400, 641, 454) << QPoint(170, 30);
+    QTest::newRow("an area larger than the screen")
+        << QRect(-100, -100, 4000, 3000) << QPoint(1620, 980);
+}
+
+void TstMessageBox::boxCentredOverItsAreaOnTheScreen() {
+    QFETCH(QRect, area);
+    QFETCH(QPoint, corner);
+    QCOMPARE(services::placeBox(QSize(300, 100), area, QRect(0, 30, 1920, 1050)), corner);
+    // A box larger than the screen keeps its top left corner on it.
+    QCOMPARE(services::placeBox(QSize(3000, 2000), area, QRect(0, 30, 1920, 1050)), QPoint(0, 30));
 }
 
 QTEST_MAIN(TstMessageBox)

@@ -17,7 +17,7 @@ KenoWindow::KenoWindow(rules::RandomSource& random)
     : program_(random, device_, settings_.settings()), window_(&program_.window()) {}
 
 QWidget* KenoWindow::control(const QString& name) const {
-    return window_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    return window_->designArea()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void KenoWindow::pick(const QList<int>& numbers) {

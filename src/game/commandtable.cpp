@@ -1,0 +1,168 @@
+// The rows of the command table, and the keys window's list made from them.
+#include "game/commandtable.h"
+
+#include <QStringList>
+
+#include "controls/zoomsteps.h"
+#include "game/frmkeno.h"
+#include "rules/amountformat.h"
+#include "rules/limits.h"
+
+namespace game {
+
+using rules::Command;
+
+namespace {
+
+QKeySequence ctrl(Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier) {
+    return QKeySequence(QKeyCombination(Qt::ControlModifier | more, key));
+}
+
+// "&100 %": the zoom steps by their first digit; steps that share it take turns, as a menu goes
+// through items of one mnemonic.
+std::vector<std::pair<int, QString>> zoomChoices() {
+    std::vector<std::pair<int, QString>> choices;
+    for (const int step : controls::kZoomSteps) {
+        choices.emplace_back(step, QStringLiteral("&%1 %").arg(step));
+    }
+    return choices;
+}
+
+std::vector<CommandRow> makeRows() {
+    const QString newGame = QStringLiteral("Start a new game with ") +
+                            QString::fromStdString(rules::formatDollar(rules::kStartingMoney));
+    // Zoom as browsers and editors do; Ctrl++ is also Ctrl+Shift+= on many keyboards, and the
+    // keypad's keys count alike.
+    return {
+        {.command = Command::NewGame,
+         .menu = MenuTitle::Game,
+         .text = QStringLiteral("&New Game"),
+         .keys = {ctrl(Qt::Key_N), QKeySequence(Qt::Key_F2)},
+         .keysDo = newGame,
+         .run = &FrmKeno::newGame},
+        // Section 1 of the game menu is left for the commands of a session between the two.
+        {.command = Command::ExitGame,
+         .menu = MenuTitle::Game,
+         .section = 2,
+         .text = QStringLiteral("E&xit Game\u2026"),
+         .keys = {ctrl(Qt::Key_Q)},
+         .keysDo = QStringLiteral("Leave the game; Exit Game asks first"),
+         .button = &FrmKenoControls::BtnExit},
+        {.command = Command::ZoomIn,
+         .menu = MenuTitle::View,
+         .text = QStringLiteral("Zoom &In"),
+         .keys = {ctrl(Qt::Key_Equal), ctrl(Qt::Key_Plus), ctrl(Qt::Key_Plus, Qt::KeypadModifier)},
+         .keysDo = QStringLiteral("Zoom in, as far as the screen takes it"),
+         .run = &FrmKeno::zoomIn},
+        {.command = Command::ZoomOut,
+         .menu = MenuTitle::View,
+         .text = QStringLiteral("Zoom &Out"),
+         .keys = {ctrl(Qt::Key_Minus), ctrl(Qt::Key_Minus, Qt::KeypadModifier)},
+         .keysDo = QStringLiteral("Zoom out"),
+         .run = &FrmKeno::zoomOut},
+        {.command = Command::ActualSize,
+         .menu = MenuTitle::View,
+         .text = QStringLiteral("&Actual Size"),
+         .keys = {ctrl(Qt::Key_0), ctrl(Qt::Key_0, Qt::KeypadModifier)},
+         .keysDo = QStringLiteral("Zoom back to 100 %"),
+         .run = &FrmKeno::zoomToDesignSize},
+        {.command = Command::ZoomStep,
+         .menu = MenuTitle::View,
+         .section = 1,
+         .choices = zoomChoices(),
+         .chosen = &FrmKeno::zoomStep,
+         .choosable = &FrmKeno::zoomStepFits,
+         .choose = &FrmKeno::zoomToStep},
+        {.command = Command::SoundSwitch,
+         .menu = MenuTitle::Settings,
+         .text = QStringLiteral("&Sound"),
+         .keys = {ctrl(Qt::Key_M)},
+         .keysDo = QStringLiteral("Turn the sound off, or on again"),
+         .run = &FrmKeno::toggleSound,
+         .checked = &FrmKeno::soundOn},
+        {.command = Command::Help,
+         .menu = MenuTitle::Help,
+         .text = QStringLiteral("&Help"),
+         .keys = {QKeySequence(Qt::Key_F1)},
+         .keysDo = QStringLiteral("Open the help menu, as Help ! does"),
+         .button = &FrmKenoControls::BtnHelp},
+        {.command = Command::Instructions,
+         .menu = MenuTitle::Help,
+         .text = QStringLiteral("&Instructions"),
+         .run = &FrmKeno::showInstructions},
+        {.command = Command::Keys,
+         .menu = MenuTitle::Help,
+         .text = QStringLiteral("&Keys"),
+         .run = &FrmKeno::showKeys},
+        {.command = Command::About,
+         .menu = MenuTitle::Help,
+         .section = 1,
+         .text = QStringLiteral("&About Vantry"),
+         .run = &FrmKeno::showAbout},
+    };
+}
+
+// "Ctrl+N, F2": the keys as the keyboard names them; the keypad's are left out, they count as
+// the main keys do.
+QString keyNames(const QList<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys) {
+        if (!key[0].keyboardModifiers().testFlag(Qt::KeypadModifier)) {
+            names << key.toString(QKeySequence::NativeText);
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString menuText(MenuTitle menu) {
+    switch (menu) {
+        case MenuTitle::Game:
+            return QStringLiteral("&Game");
+        case MenuTitle::View:
+            return QStringLiteral("&View");
+        case MenuTitle::Settings:
+            return QStringLiteral("&Settings");
+        case MenuTitle::Help:
+            break;
+    }
+    return QStringLiteral("&Help");
+}
+
+const std::vector<CommandRow>& commandRows() {
+    static const std::vector<CommandRow> rows = makeRows();
+    return rows;
+}
+
+QList<windows::KeyRow> keysWindowRows() {
+    QList<windows::KeyRow> rows = {
+        {QStringLiteral("Arrow keys"), QStringLiteral("Move the ring across the board")},
+        {QStringLiteral("Space, Enter"), QStringLiteral("Pick the ringed number; press a button")},
+        {QStringLiteral("Tab, Shift+Tab"),
+         QStringLiteral("Go from the board to the buttons and back")},
+    };
+    for (const CommandRow& row : commandRows()) {
+        if (!row.keys.isEmpty()) {
+            rows.append({keyNames(row.keys), row.keysDo});
+        }
+    }
+    rows.append({QStringLiteral("Escape"), QStringLiteral("Close this window or a help window")});
+    QStringList menuKeys;
+    QStringList menuNames;
+    for (const MenuTitle menu : kMenuTitles) {
+        const QString text = menuText(menu);
+        const qsizetype mnemonic = text.indexOf(u'&') + 1;
+        menuKeys << QKeySequence(QKeyCombination(Qt::AltModifier,
+                                                 Qt::Key(text[mnemonic].toUpper().unicode())))
+                        .toString(QKeySequence::NativeText);
+        menuNames << QString(text).remove(u'&');
+    }
+    const QString last = menuNames.takeLast();
+    rows.append(
+        {menuKeys.join(QStringLiteral(", ")),
+         QStringLiteral("Open the %1 or %2 menu").arg(menuNames.join(QStringLiteral(", ")), last)});
+    return rows;
+}
+
+}  // namespace game
