@@ -5,13 +5,13 @@
 namespace game {
 
 void FrmKeno::Timer1_Timer() {
-    if (BannerFlag == 0) {
-        PNLJACKPOT->setCaption(QStringLiteral(" Play From 2 to 10 Numbers !"));
-        BannerFlag = 1;
+    if (uiState_.BannerFlag == 0) {
+        ui_.PNLJACKPOT->setCaption(QStringLiteral(" Play From 2 to 10 Numbers !"));
+        uiState_.BannerFlag = 1;
     } else {
         // The bet-range message, worded like the pick-range one.
-        PNLJACKPOT->setCaption(QStringLiteral(" Bet From $0.25 to $5.00 !"));
-        BannerFlag = 0;
+        ui_.PNLJACKPOT->setCaption(QStringLiteral(" Bet From $0.25 to $5.00 !"));
+        uiState_.BannerFlag = 0;
     }
 }
 

@@ -11,8 +11,8 @@ void FrmKeno::DisplayPay(const std::int16_t& Count) {
     if (Count == 1) {
         // One pick pays nothing: every row goes, the captions stay for the next count.
         for (int r = 1; r <= rules::kPayRows; ++r) {
-            lblPicksWin[r]->hide();
-            lblWinAmount[r]->hide();
+            ui_.lblPicksWin[r]->hide();
+            ui_.lblWinAmount[r]->hide();
         }
         return;
     }
@@ -22,23 +22,23 @@ void FrmKeno::DisplayPay(const std::int16_t& Count) {
     const auto rows = PayTable::displayRows(Count);
     const int n = static_cast<int>(rows.size());
     for (int r = 1; r <= n; ++r) {
-        lblPicksWin[r]->show();
+        ui_.lblPicksWin[r]->show();
     }
     for (int r = 1; r <= n; ++r) {
-        lblPicksWin[r]->setCaption(QString::number(rows[r - 1].hits));
+        ui_.lblPicksWin[r]->setCaption(QString::number(rows[r - 1].hits));
     }
     for (int r = 1; r <= n; ++r) {
-        lblWinAmount[r]->show();
+        ui_.lblWinAmount[r]->show();
     }
     for (int r = 1; r <= n; ++r) {
         const rules::PayRow& row = rows[r - 1];
-        const double amount = PayTable::amountAt(row.shownMultiplier, Bet);
-        lblWinAmount[r]->setCaption(
+        const double amount = PayTable::amountAt(row.shownMultiplier, state_.Bet);
+        ui_.lblWinAmount[r]->setCaption(
             QString::fromStdString(PayTable::formatAmount(amount, row.format)));
     }
     for (int r = n + 1; r <= rules::kPayRows; ++r) {
-        lblWinAmount[r]->hide();
-        lblPicksWin[r]->hide();
+        ui_.lblWinAmount[r]->hide();
+        ui_.lblPicksWin[r]->hide();
     }
 }
 

@@ -9,14 +9,14 @@
 namespace game {
 
 void FrmKeno::CalcWin(const std::int16_t& Hits, const std::int16_t& Counter) {
-    const double win = rules::PayTable::creditedAmount(Counter, Hits, Bet).value_or(0.0);
-    Money += rules::Money::fromDoubleRounded(win);
+    const double win = rules::PayTable::creditedAmount(Counter, Hits, state_.Bet).value_or(0.0);
+    state_.Money += rules::Money::fromDoubleRounded(win);
 
     auto announce = [&](const char* sound) {
-        PNLJACKPOT->setCaption(QStringLiteral("Winner  ") +
-                               QString::fromStdString(rules::formatDollar(win)));
+        ui_.PNLJACKPOT->setCaption(QStringLiteral("Winner  ") +
+                                   QString::fromStdString(rules::formatDollar(win)));
         playSound(sound);
-        LblWinnings->setCaption(QString::fromStdString(rules::formatDollar(Money)));
+        ui_.LblWinnings->setCaption(QString::fromStdString(rules::formatDollar(state_.Money)));
     };
     switch (rules::winSound(win)) {
         case rules::WinSound::Small:
@@ -28,7 +28,7 @@ void FrmKeno::CalcWin(const std::int16_t& Hits, const std::int16_t& Counter) {
         case rules::WinSound::None:
             break;
     }
-    Lbllastwin->setCaption(QString::fromStdString(rules::formatZeroLed(win)));
+    ui_.Lbllastwin->setCaption(QString::fromStdString(rules::formatZeroLed(win)));
 }
 
 }  // namespace game

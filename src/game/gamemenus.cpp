@@ -82,7 +82,7 @@ GameMenus::GameMenus(FrmKeno& window) : QObject(&window), window_(window), bar_(
         item->setCheckable(row.checked != nullptr);
         if (row.button != nullptr) {
             connect(item, &QAction::triggered, this,
-                    [this, button = row.button] { (window_.*button)->animateClick(); });
+                    [this, button = row.button] { (window_.ui().*button)->animateClick(); });
         } else {
             connect(item, &QAction::triggered, this, [this, run = row.run] { (window_.*run)(); });
         }
@@ -122,7 +122,8 @@ void GameMenus::update() {
             continue;
         }
         QAction* item = actions.front();
-        item->setEnabled(allowed && (row.button == nullptr || (window_.*row.button)->isEnabled()));
+        item->setEnabled(allowed &&
+                         (row.button == nullptr || (window_.ui().*row.button)->isEnabled()));
         if (row.checked != nullptr) {
             item->setChecked((window_.*row.checked)());
         }

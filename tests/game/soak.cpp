@@ -142,20 +142,20 @@ void Soak::changeCard() {
         return;
     }
     if (choice < 0.4) {
-        w.btnquik->click();
+        w.ui().btnquik->click();
         return;
     }
-    w.btnwcard->click();
+    w.ui().btnwcard->click();
     const int count = 2 + below(9);
     std::vector<std::int16_t> cells(kNumbers);
     std::iota(cells.begin(), cells.end(), std::int16_t{1});
     std::shuffle(cells.begin(), cells.end(), player_);
     for (int i = 0; i < count; ++i) {
-        Q_EMIT w.BtnPick[cells[i]]->clicked();
+        Q_EMIT w.ui().BtnPick[cells[i]]->clicked();
     }
     if (chance(0.2)) {
-        Q_EMIT w.BtnPick[cells[below(count)]]->clicked();
-        Q_EMIT w.BtnPick[cells[count]]->clicked();
+        Q_EMIT w.ui().BtnPick[cells[below(count)]]->clicked();
+        Q_EMIT w.ui().BtnPick[cells[count]]->clicked();
     }
 }
 
@@ -166,11 +166,11 @@ void Soak::chooseBet() {
         20, std::max<std::int64_t>(1, w.state().Money.units() / (0.25_usd).units())));
     const int quarters = 1 + below(chance(0.9) ? affordable : 20);
     const Money target = Money::fromCents(25LL * quarters);
-    while (w.state().Bet < target && w.Btnbetup->isEnabled()) {
-        w.Btnbetup->click();
+    while (w.state().Bet < target && w.ui().Btnbetup->isEnabled()) {
+        w.ui().Btnbetup->click();
     }
-    while (w.state().Bet > target && w.btnbetdown->isEnabled()) {
-        w.btnbetdown->click();
+    while (w.state().Bet > target && w.ui().btnbetdown->isEnabled()) {
+        w.ui().btnbetdown->click();
     }
 }
 
@@ -184,7 +184,7 @@ void Soak::playOne() {
     game::FrmKeno& w = **table_;
     changeCard();
     chooseBet();
-    if (!w.btnplay->isEnabled()) {
+    if (!w.ui().btnplay->isEnabled()) {
         fail(QStringLiteral("play button off with %1 picks").arg(w.state().PickCount));
         return;
     }
@@ -192,12 +192,12 @@ void Soak::playOne() {
     const Money bet = w.state().Bet;
     const auto spins = w.state().SpinCount;
     table_->device().clearWritten();
-    w.btnplay->click();
+    w.ui().btnplay->click();
     QCoreApplication::processEvents();
     if (w.state().SpinCount != spins + 1) {
         fail(QStringLiteral("spin count %1 after %2").arg(w.state().SpinCount).arg(spins));
     }
-    const QString banner = w.PNLJACKPOT->caption();
+    const QString banner = w.ui().PNLJACKPOT->caption();
     if (banner == QLatin1String("Not Enough Credits !!!") ||
         banner == QLatin1String("Sorry Your Out Of Money !!")) {
         ++refused_;
@@ -215,9 +215,9 @@ void Soak::playOne() {
         // One more press, which the window must refuse and follow with the offer of a new game;
         // the player turns it down, and a fresh window brings the next $100.00.
         const qsizetype shown = recorder_.messages().size();
-        w.btnplay->click();
+        w.ui().btnplay->click();
         ++refused_;
-        if (w.PNLJACKPOT->caption() != QLatin1String("Sorry Your Out Of Money !!")) {
+        if (w.ui().PNLJACKPOT->caption() != QLatin1String("Sorry Your Out Of Money !!")) {
             fail(QStringLiteral("no out-of-money refusal at %1").arg(w.state().Money.toDouble()));
         }
         if (recorder_.messages().mid(shown) != QList{kOutOfMoneyQuestion}) {
@@ -234,9 +234,9 @@ void Soak::checkGame(Money before, Money bet) {
     std::set<int> drawn;
     for (int k = 1; k <= kDrawn; ++k) {
         bool ok = false;
-        const int n = w.Label2[k]->caption().toInt(&ok);
+        const int n = w.ui().Label2[k]->caption().toInt(&ok);
         if (!ok || n < 1 || n > kNumbers) {
-            fail(QStringLiteral("ball %1 shows '%2'").arg(k).arg(w.Label2[k]->caption()));
+            fail(QStringLiteral("ball %1 shows '%2'").arg(k).arg(w.ui().Label2[k]->caption()));
             return;
         }
         drawn.insert(n);
@@ -280,7 +280,7 @@ void Soak::checkGame(Money before, Money bet) {
     if (sounds != kDrawn + (win > 0.0 ? 1 : 0)) {
         fail(QStringLiteral("%1 sounds for a win of %2").arg(sounds).arg(win));
     }
-    if (w.gameRunning() || w.state().BallBusy != 0) {
+    if (w.gameRunning() || w.uiState().BallBusy != 0) {
         fail(QStringLiteral("game still running"));
     }
     PickStats& stats = byPicks_[static_cast<std::size_t>(picks)];

@@ -181,7 +181,7 @@ void TestAccessibility::cells() {
     for (int n = 1; n <= 80; ++n) {
         // Whatever its look, a cell is a check box named by its number, that the keyboard
         // reaches and that its Toggle action clicks.
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->BtnPick[n]);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->ui().BtnPick[n]);
         QVERIFY(face != nullptr);
         QCOMPARE(face->role(), QAccessible::CheckBox);
         QCOMPARE(face->text(QAccessible::Name), QString::number(n));
@@ -329,7 +329,7 @@ void TestAccessibility::toggleAction() {
     services::MessageRecorder recorder;
     KenoWindow w;
     run(w, picks(before));
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->BtnPick[toggled]);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->ui().BtnPick[toggled]);
     bool checked = !checkedAfter;
     int count = -1;
     const auto toggle = [&] {
@@ -405,15 +405,15 @@ void TestAccessibility::balls() {
     KenoWindow w(drawValues(draw));
     w->show();
     for (int k = 1; k <= 20; ++k) {
-        QVERIFY(stateOf(w->Label2[k]).invisible);
+        QVERIFY(stateOf(w->ui().Label2[k]).invisible);
     }
     run(w, picks({1, 2}) << kPlay);
     for (int k = 1; k <= 20; ++k) {
-        QVERIFY(!stateOf(w->Label2[k]).invisible);
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->Label2[k])->role(),
+        QVERIFY(!stateOf(w->ui().Label2[k]).invisible);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->ui().Label2[k])->role(),
                  QAccessible::StaticText);
-        QCOMPARE(heard(w->Label2[k], QAccessible::Name), QString::number(draw[k - 1]));
-        QCOMPARE(heard(w->Label2[k], QAccessible::Description), QStringLiteral("Ball"));
+        QCOMPARE(heard(w->ui().Label2[k], QAccessible::Name), QString::number(draw[k - 1]));
+        QCOMPARE(heard(w->ui().Label2[k], QAccessible::Description), QStringLiteral("Ball"));
     }
 }
 

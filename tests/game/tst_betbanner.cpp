@@ -21,15 +21,15 @@ const QString kBetRange = QStringLiteral(" Bet From $0.25 to $5.00 !");
 // The bet label and whether bet up and bet down are enabled: "$ 1.00 up down", "-" for off.
 QString betState(const game::FrmKeno& w) {
     return QStringLiteral("%1 %2 %3")
-        .arg(w.LblBet->caption(), w.Btnbetup->isEnabled() ? "up" : "-",
-             w.btnbetdown->isEnabled() ? "down" : "-");
+        .arg(w.ui().LblBet->caption(), w.ui().Btnbetup->isEnabled() ? "up" : "-",
+             w.ui().btnbetdown->isEnabled() ? "down" : "-");
 }
 
 QStringList amounts(const game::FrmKeno& w) {
     QStringList rows;
     for (int r = 1; r <= 8; ++r) {
-        rows << (w.lblWinAmount[r]->isHidden() ? QStringLiteral("hidden")
-                                               : w.lblWinAmount[r]->caption());
+        rows << (w.ui().lblWinAmount[r]->isHidden() ? QStringLiteral("hidden")
+                                                    : w.ui().lblWinAmount[r]->caption());
     }
     return rows;
 }
@@ -89,8 +89,8 @@ void TstBetBanner::betDownToAQuarter() {
         expected << dollars(500 - 25 * press) + (press < 19 ? " up down" : " up -");
     }
     QCOMPARE(states, expected);
-    w->btnbetdown->setEnabled(true);
-    w->Btnbetup->setEnabled(false);
+    w->ui().btnbetdown->setEnabled(true);
+    w->ui().Btnbetup->setEnabled(false);
     w->BtnBetDown_Click();
     QCOMPARE(betState(*w), QStringLiteral("$ .25 up -"));
     QCOMPARE(w->state().Bet.units(), (0.25_usd).units());
@@ -141,13 +141,13 @@ void TstBetBanner::betChangeWithoutTwoPicksShowsNoRows() {
 
 void TstBetBanner::bannerAlternates() {
     KenoWindow w;
-    QCOMPARE(w->state().BannerFlag, 0);
+    QCOMPARE(w->uiState().BannerFlag, 0);
     QStringList banners;
     QList<int> flags;
     for (int tick = 0; tick < 4; ++tick) {
         w->Timer1_Timer();
-        banners << w->PNLJACKPOT->caption();
-        flags << w->state().BannerFlag;
+        banners << w->ui().PNLJACKPOT->caption();
+        flags << w->uiState().BannerFlag;
     }
     QCOMPARE(banners, QStringList({kPickRange, kBetRange, kPickRange, kBetRange}));
     QCOMPARE(flags, QList<int>({1, 0, 1, 0}));
@@ -158,12 +158,12 @@ void TstBetBanner::bannerAlternates() {
 // sees a real tick reach the banner without waiting two seconds for it.
 void TstBetBanner::bannerTimerTicksEveryTwoSeconds() {
     KenoWindow w;
-    QVERIFY(w->Timer1.isActive());
-    QCOMPARE(w->Timer1.interval(), 2000);
-    QCOMPARE(w->PNLJACKPOT->caption(), QString());
-    w->Timer1.setInterval(1);
-    QTRY_COMPARE(w->PNLJACKPOT->caption(), kPickRange);
-    QCOMPARE(w->state().BannerFlag, 1);
+    QVERIFY(w->ui().Timer1->isActive());
+    QCOMPARE(w->ui().Timer1->interval(), 2000);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QString());
+    w->ui().Timer1->setInterval(1);
+    QTRY_COMPARE(w->ui().PNLJACKPOT->caption(), kPickRange);
+    QCOMPARE(w->uiState().BannerFlag, 1);
 }
 
 // A game clears the banner and stops the timer, but keeps the flag: the first tick after the game
@@ -173,13 +173,13 @@ void TstBetBanner::gameOnThePickRangeMessageLeavesTheBetRangeNext() {
     w->BtnPick_Click(1);
     w->BtnPick_Click(2);
     w->Timer1_Timer();
-    QCOMPARE(w->PNLJACKPOT->caption(), kPickRange);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), kPickRange);
     w->BtnPlay_Click();
-    QCOMPARE(w->PNLJACKPOT->caption(), QString());
-    QCOMPARE(w->state().BannerFlag, 1);
-    QVERIFY(w->Timer1.isActive());
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QString());
+    QCOMPARE(w->uiState().BannerFlag, 1);
+    QVERIFY(w->ui().Timer1->isActive());
     w->Timer1_Timer();
-    QCOMPARE(w->PNLJACKPOT->caption(), kBetRange);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), kBetRange);
 }
 
 QTEST_MAIN(TstBetBanner)

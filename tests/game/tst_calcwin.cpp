@@ -26,8 +26,8 @@ const QString kMoneyBefore = QStringLiteral("money before");
 // A window at this bet, its banner and money label holding texts that no win writes.
 void prepare(GameTable& w, int betCents) {
     w.setBet(Money::fromCents(betCents));
-    w->PNLJACKPOT->setCaption(kBannerBefore);
-    w->LblWinnings->setCaption(kMoneyBefore);
+    w->ui().PNLJACKPOT->setCaption(kBannerBefore);
+    w->ui().LblWinnings->setCaption(kMoneyBefore);
 }
 }  // namespace
 
@@ -85,9 +85,9 @@ void TstCalcWin::win() {
     const auto counter = static_cast<std::int16_t>(picks);
     w->CalcWin(hitCount, counter);
     QCOMPARE(w->state().Money.units(), (100.00_usd + Money::fromCents(winCents)).units());
-    QCOMPARE(w->PNLJACKPOT->caption(), banner);
-    QCOMPARE(w->LblWinnings->caption(), money);
-    QCOMPARE(w->Lbllastwin->caption(), lastWin);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), banner);
+    QCOMPARE(w->ui().LblWinnings->caption(), money);
+    QCOMPARE(w->ui().Lbllastwin->caption(), lastWin);
     QCOMPARE(w.sounds(), sounds);
     // The last win is shown, not kept.
     QCOMPARE(w->state().LastWin.units(), 0);
@@ -103,8 +103,8 @@ void TstCalcWin::creditedBeforeTheSoundAndShownAfterIt() {
     QString moneyLabelDuringSound;
     w.device().setDuringSound([&](int) {
         moneyDuringSound = w->state().Money;
-        bannerDuringSound = w->PNLJACKPOT->caption();
-        moneyLabelDuringSound = w->LblWinnings->caption();
+        bannerDuringSound = w->ui().PNLJACKPOT->caption();
+        moneyLabelDuringSound = w->ui().LblWinnings->caption();
     });
     const std::int16_t hits = 8;
     const std::int16_t picks = 10;
@@ -112,7 +112,7 @@ void TstCalcWin::creditedBeforeTheSoundAndShownAfterIt() {
     QCOMPARE(moneyDuringSound.units(), (444.00_usd).units());
     QCOMPARE(bannerDuringSound, QStringLiteral("Winner  $ 344.00"));
     QCOMPARE(moneyLabelDuringSound, QStringLiteral("$ 100.00"));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 444.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 444.00"));
 }
 
 void TstCalcWin::winSoundThatCannotBeLoaded_data() {
@@ -152,9 +152,9 @@ void TstCalcWin::winSoundThatCannotBeLoaded() {
     QCOMPARE(w.sounds(), QStringList());
     // The money shows the win after the time the shipped sound takes.
     QCOMPARE(clock.pauses(), std::vector<std::chrono::nanoseconds>{pause});
-    QCOMPARE(w->PNLJACKPOT->caption(), banner);
-    QCOMPARE(w->LblWinnings->caption(), money);
-    QCOMPARE(w->Lbllastwin->caption(), lastWin);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), banner);
+    QCOMPARE(w->ui().LblWinnings->caption(), money);
+    QCOMPARE(w->ui().Lbllastwin->caption(), lastWin);
 }
 
 QTEST_MAIN(TstCalcWin)

@@ -163,10 +163,10 @@ void TstFocusRing::ringStandsOut() {
     };
     switch (button) {
         case Button::Help:
-            onWindow(&*w, w->BtnHelp);
+            onWindow(&*w, w->ui().BtnHelp);
             break;
         case Button::Exit:
-            onWindow(&*w, w->BtnExit);
+            onWindow(&*w, w->ui().BtnExit);
             break;
         case Button::HelpMenusAbout:
             onWindow(beside.helpMenu(), beside.helpMenu()->BtnAbout);

@@ -49,7 +49,7 @@ void pressAll(const QList<Qt::Key>& keys) {
 QString focusName(KenoWindow& w) {
     QWidget* focus = QApplication::focusWidget();
     for (int n = 1; n <= 80; ++n) {
-        if (focus == w->BtnPick[n]) {
+        if (focus == w->ui().BtnPick[n]) {
             return QStringLiteral("cell %1").arg(n);
         }
     }
@@ -77,7 +77,7 @@ QList<int> pickedNumbers(KenoWindow& w) {
 QList<int> tabStops(KenoWindow& w) {
     QList<int> stops;
     for (int n = 1; n <= 80; ++n) {
-        if ((w->BtnPick[n]->focusPolicy() & Qt::TabFocus) != 0) {
+        if ((w->ui().BtnPick[n]->focusPolicy() & Qt::TabFocus) != 0) {
             stops << n;
         }
     }
@@ -121,7 +121,7 @@ void TestKeyboard::opensWithTheFocusOnTheBoard() {
     QCOMPARE(focusName(w), QStringLiteral("cell 1"));
     QCOMPARE(tabStops(w), QList<int>{1});
     // Nothing was typed yet: no mark.
-    QVERIFY(!w->BtnPick[1]->focusMarkShown());
+    QVERIFY(!w->ui().BtnPick[1]->focusMarkShown());
 }
 
 void TestKeyboard::arrowsWalkTheGrid_data() {
@@ -158,13 +158,13 @@ void TestKeyboard::arrowsWalkTheGrid() {
 
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    w->BtnPick[from]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[from]->setFocus(Qt::OtherFocusReason);
     pressAll(keys);
     QCOMPARE(focusName(w), QStringLiteral("cell %1").arg(to));
     // The board stays one tab stop, at the cell the arrows reached; walking picks nothing.
     QCOMPARE(tabStops(w), QList<int>{to});
     QCOMPARE(pickedNumbers(w), QList<int>{});
-    QVERIFY(w->BtnPick[to]->focusMarkShown());
+    QVERIFY(w->ui().BtnPick[to]->focusMarkShown());
 }
 
 void TestKeyboard::spaceAndEnterPick_data() {
@@ -203,14 +203,14 @@ void TestKeyboard::spaceAndEnterPick() {
     KenoWindow w;
     QVERIFY(showActive(&*w));
     for (const int n : cells) {
-        w->BtnPick[n]->setFocus(Qt::OtherFocusReason);
+        w->ui().BtnPick[n]->setFocus(Qt::OtherFocusReason);
         press(key);
     }
     QCOMPARE(pickedNumbers(w), picked);
     QCOMPARE(int(w->state().PickCount), int(picked.size()));
     QCOMPARE(qobject_cast<controls::Label*>(w.control("LblPickNum"))->caption(),
              QString::number(picked.size()));
-    QCOMPARE(w->btnplay->isEnabled(), playEnabled);
+    QCOMPARE(w->ui().btnplay->isEnabled(), playEnabled);
     QStringList shown;
     for (const services::ShownMessage& message : recorder.messages()) {
         shown << message.text;
@@ -221,14 +221,14 @@ void TestKeyboard::spaceAndEnterPick() {
 void TestKeyboard::heldKeyPicksOnce() {
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    w->BtnPick[7]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[7]->setFocus(Qt::OtherFocusReason);
     // A held Space: one press, then the keyboard's repeats.
     QKeyEvent first(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QApplication::sendEvent(w->BtnPick[7], &first);
+    QApplication::sendEvent(w->ui().BtnPick[7], &first);
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          true);
-        QApplication::sendEvent(w->BtnPick[7], &repeat);
+        QApplication::sendEvent(w->ui().BtnPick[7], &repeat);
     }
     QCOMPARE(pickedNumbers(w), QList<int>{7});
 }
@@ -238,7 +238,7 @@ void TestKeyboard::keysDuringABallRevealAreDropped() {
     // Space picks 7.
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    w->BtnPick[7]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[7]->setFocus(Qt::OtherFocusReason);
     QList<int> pickedDuringTheBall = {-1};
     w.device().setDuringSound([&](int sound) {
         if (sound == 0) {
@@ -248,7 +248,7 @@ void TestKeyboard::keysDuringABallRevealAreDropped() {
     });
     w->BtnPlay_Click();
     QCOMPARE(pickedDuringTheBall, QList<int>{});
-    w->BtnPick[7]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[7]->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Space);
     QCOMPARE(pickedNumbers(w), QList<int>{7});
 }
@@ -279,7 +279,7 @@ void TestKeyboard::focusMarkFollowsTheKeyboard() {
                                           {"Backtab", Qt::Key_Backtab}};
     for (const QString& step : steps.split(u';')) {
         if (step.startsWith(u"click ")) {
-            QTest::mouseClick(w->BtnPick[step.mid(6).toInt()], Qt::LeftButton);
+            QTest::mouseClick(w->ui().BtnPick[step.mid(6).toInt()], Qt::LeftButton);
         } else {
             press(keys.value(step));
         }
@@ -305,13 +305,13 @@ void TestKeyboard::focusAfterAGame() {
     KenoWindow w(testsupport::drawValues(QList<int>{3, 4} + misses + QList<int>{3, 4} + misses));
     QVERIFY(showActive(&*w));
     for (const int n : {1, 2}) {
-        QTest::mouseClick(w->BtnPick[n], Qt::LeftButton);
+        QTest::mouseClick(w->ui().BtnPick[n], Qt::LeftButton);
     }
     if (byKeyboard) {
-        QVERIFY(tabTo(w->btnplay, 8));
+        QVERIFY(tabTo(w->ui().btnplay, 8));
         press(Qt::Key_Space);
     } else {
-        QTest::mouseClick(w->btnplay, Qt::LeftButton);
+        QTest::mouseClick(w->ui().btnplay, Qt::LeftButton);
     }
     QCOMPARE(int(w->state().SpinCount), 1);
     // No cell has the focus, so none shows its mark.
@@ -340,10 +340,10 @@ void TestKeyboard::focusMarkKeepsEveryLook() {
 
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    controls::Panel3D* cell = w->BtnPick[45];
+    controls::Panel3D* cell = w->ui().BtnPick[45];
     game::paintCell(*cell, look);
     const QImage plain = testsupport::grabImage(cell);
-    w->BtnPick[44]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[44]->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), cell);
     QVERIFY(cell->focusMarkShown());
@@ -539,7 +539,7 @@ void TestKeyboard::wholeGameByKeyboard() {
 
     // Back in the main window: Tab to "Exit Game", open it, and stay.
     QVERIFY(showActive(&*w));
-    QVERIFY(tabTo(w->BtnExit, 10));
+    QVERIFY(tabTo(w->ui().BtnExit, 10));
     press(Qt::Key_Space);
     windows::Frm_Exit* exitWindow = w->secondaryWindows().exitConfirm();
     QVERIFY(exitWindow->isVisible());

@@ -52,9 +52,10 @@ QString observe(GameTable& w, const MessageRecorder* recorder) {
     QString seen;
     QTextStream(&seen) << "money " << w->state().Money.units() << ", spins " << w->state().SpinCount
                        << ", picks " << w->state().PickCount << ", zoom " << controls::zoomPercent()
-                       << ", sound " << w->soundOn() << ", banner '" << w->PNLJACKPOT->caption()
-                       << "', " << shownWindows(w) << ", help down " << w->BtnHelp->isDown()
-                       << ", exit down " << w->BtnExit->isDown() << ", boxes "
+                       << ", sound " << w->soundOn() << ", banner '"
+                       << w->ui().PNLJACKPOT->caption() << "', " << shownWindows(w)
+                       << ", help down " << w->ui().BtnHelp->isDown() << ", exit down "
+                       << w->ui().BtnExit->isDown() << ", boxes "
                        << (recorder != nullptr ? recorder->messages().size() : 0);
     return seen;
 }
@@ -62,7 +63,8 @@ QString observe(GameTable& w, const MessageRecorder* recorder) {
 // Waits for a key's or an item's press of "Help !" or "Exit Game" to come up again and open its
 // window, as a click does.
 bool settled(GameTable& w) {
-    return QTest::qWaitFor([&w] { return !w->BtnHelp->isDown() && !w->BtnExit->isDown(); });
+    return QTest::qWaitFor(
+        [&w] { return !w->ui().BtnHelp->isDown() && !w->ui().BtnExit->isDown(); });
 }
 
 // The item of the menu titled `menu` (as the bar shows it, "&Game") whose text is `text`.
@@ -274,7 +276,7 @@ void TstMenuBar::atMoment(Moment moment, GameTable& w, const std::function<void(
             // Lost to the last cent, play refused and the new game offered, turned down.
             QVERIFY(w.loseDownTo(rules::Money()));
             w->BtnPlay_Click();
-            QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+            QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
             check();
             return;
     }

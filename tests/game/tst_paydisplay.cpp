@@ -16,8 +16,8 @@ namespace {
 QStringList column(const game::FrmKeno& w) {
     QStringList rows;
     for (int r = 1; r <= 8; ++r) {
-        const controls::Label* hits = w.lblPicksWin[r];
-        const controls::Label* amount = w.lblWinAmount[r];
+        const controls::Label* hits = w.ui().lblPicksWin[r];
+        const controls::Label* amount = w.ui().lblWinAmount[r];
         if (hits->isHidden() && amount->isHidden()) {
             rows << QStringLiteral("hidden");
         } else if (hits->isHidden() || amount->isHidden()) {
@@ -33,7 +33,7 @@ QStringList column(const game::FrmKeno& w) {
 QStringList everything(const game::FrmKeno& w) {
     QStringList all;
     for (int r = 1; r <= 8; ++r) {
-        for (const controls::Label* label : {w.lblPicksWin[r], w.lblWinAmount[r]}) {
+        for (const controls::Label* label : {w.ui().lblPicksWin[r], w.ui().lblWinAmount[r]}) {
             all << QStringLiteral("%1 %2").arg(label->isHidden() ? "hidden" : "shown",
                                                label->caption());
         }
@@ -56,11 +56,11 @@ class VisibilityLog : public QObject {
 public:
     explicit VisibilityLog(const game::FrmKeno& w) {
         for (int r = 1; r <= 8; ++r) {
-            w.lblPicksWin[r]->setObjectName(QStringLiteral("lblPicksWin(%1)").arg(r));
-            w.lblWinAmount[r]->setObjectName(QStringLiteral("lblWinAmount(%1)").arg(r));
-            w.lblPicksWin[r]->installEventFilter(this);
-            w.lblWinAmount[r]->installEventFilter(this);
-            besideOf_[w.lblWinAmount[r]] = w.lblPicksWin[r];
+            w.ui().lblPicksWin[r]->setObjectName(QStringLiteral("lblPicksWin(%1)").arg(r));
+            w.ui().lblWinAmount[r]->setObjectName(QStringLiteral("lblWinAmount(%1)").arg(r));
+            w.ui().lblPicksWin[r]->installEventFilter(this);
+            w.ui().lblWinAmount[r]->installEventFilter(this);
+            besideOf_[w.ui().lblWinAmount[r]] = w.ui().lblPicksWin[r];
         }
     }
     QStringList entries;

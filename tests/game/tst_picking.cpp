@@ -47,16 +47,18 @@ struct CardState {
 };
 
 CardState cardOf(const game::FrmKeno& w) {
-    CardState state{{}, w.state().PickCount, w.LblPickNum->caption(), w.btnplay->isEnabled(), {}};
+    CardState state{
+        {}, w.state().PickCount, w.ui().LblPickNum->caption(), w.ui().btnplay->isEnabled(), {}};
     for (int n = 1; n <= 80; ++n) {
         if (w.state().picked(n)) {
             state.picks << n;
         }
     }
     for (int r = 1; r <= 8; ++r) {
-        state.payRows << (w.lblPicksWin[r]->isHidden()
+        state.payRows << (w.ui().lblPicksWin[r]->isHidden()
                               ? QStringLiteral("hidden")
-                              : w.lblPicksWin[r]->caption() + " " + w.lblWinAmount[r]->caption());
+                              : w.ui().lblPicksWin[r]->caption() + " " +
+                                    w.ui().lblWinAmount[r]->caption());
     }
     return state;
 }
@@ -99,7 +101,7 @@ private Q_SLOTS:
 void TstPicking::firstAndSecondPick() {
     KenoWindow w;
     click(w, 12);
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[12]), QStringLiteral("picked"));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[12]), QStringLiteral("picked"));
     QCOMPARE(cardOf(*w), (CardState{{12}, 1, "1", false, QStringList(8, "hidden")}));
 
     click(w, 40);
@@ -113,12 +115,12 @@ void TstPicking::takingBackToOneAndToNone() {
     KenoWindow w;
     w.pick({12, 40, 41});
     click(w, 41);
-    QCOMPARE(w->btnplay->isEnabled(), true);
+    QCOMPARE(w->ui().btnplay->isEnabled(), true);
     click(w, 40);
     QCOMPARE(cardOf(*w), (CardState{{12}, 1, "1", false, QStringList(8, "hidden")}));
     click(w, 12);
     QCOMPARE(cardOf(*w), (CardState{{}, 0, "0", false, QStringList(8, "hidden")}));
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[12]), QStringLiteral("unpicked near-black"));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[12]), QStringLiteral("unpicked near-black"));
 }
 
 // Nothing changes but the repaint of the board from the picks, which comes first.
@@ -126,8 +128,8 @@ void TstPicking::eleventhPickIsRefused() {
     KenoWindow w;
     w.pick(kTen);
     // A look that only the repaint can take away.
-    testsupport::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
-    testsupport::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
+    testsupport::applySettings(*w->ui().BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
+    testsupport::applySettings(*w->ui().BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
     const CardState before = cardOf(*w);
 
     MessageRecorder recorder;
@@ -152,7 +154,7 @@ void TstPicking::takingBackAtTheMaximum() {
          << "hidden";
     QCOMPARE(cardOf(*w), (CardState{nine, 9, "9", true, rows}));
     // Taken back at the maximum, the number is black at once.
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[47]), QStringLiteral("unpicked"));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[47]), QStringLiteral("unpicked"));
     // A tenth pick is taken again.
     click(w, 48);
     QCOMPARE(w->state().PickCount, 10);
@@ -190,15 +192,15 @@ void TstPicking::clicksWhileABallIsRevealedAreDropped() {
             return;
         }
         clickedDuringTheBall = true;
-        testsupport::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
-        testsupport::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
+        testsupport::applySettings(*w->ui().BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
+        testsupport::applySettings(*w->ui().BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
         const CardState before = cardOf(*w);
         const QStringList looks = testsupport::boardLooks(*w);
         MessageRecorder recorder;
         // An unpicked cell at the maximum, a picked one, and through the cell's own click signal.
         click(w, 50);
         click(w, 14);
-        Q_EMIT w->BtnPick[3]->clicked();
+        Q_EMIT w->ui().BtnPick[3]->clicked();
         QVERIFY(recorder.messages().isEmpty());
         QCOMPARE(cardOf(*w), before);
         QCOMPARE(testsupport::boardLooks(*w), looks);
@@ -217,12 +219,12 @@ void TstPicking::cellTakenBackKeepsNearBlackUntilTheNextRepaint() {
     KenoWindow w;
     w.pick({7, 8});
     click(w, 7);
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked near-black"));
-    QCOMPARE(w->BtnPick[7]->ShadowStyle(), 0);
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[7]), QStringLiteral("unpicked near-black"));
+    QCOMPARE(w->ui().BtnPick[7]->ShadowStyle(), 0);
     click(w, 9);
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked"));
-    QCOMPARE(w->BtnPick[7]->ShadowStyle(), 0);
-    QCOMPARE(w->BtnPick[10]->ShadowStyle(), 1);
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[7]), QStringLiteral("unpicked"));
+    QCOMPARE(w->ui().BtnPick[7]->ShadowStyle(), 0);
+    QCOMPARE(w->ui().BtnPick[10]->ShadowStyle(), 1);
 }
 
 void TstPicking::painters_data() {
@@ -264,7 +266,7 @@ void TstPicking::painters() {
     // The ball-drop rows play a game whose first ball is 20, then drop that ball again.
     KenoWindow w(ballDrop ? testsupport::drawValues(testsupport::range(20, 39))
                           : testsupport::quickValues(chosen));
-    controls::Panel3D& cell = *w->BtnPick[20];
+    controls::Panel3D& cell = *w->ui().BtnPick[20];
     std::int16_t hits = 0;
     const std::int16_t firstBall = 1;
 

@@ -36,7 +36,8 @@ const QList<int> kMissAll = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
 QString buttons(const game::FrmKeno& w) {
     QString states;
     for (const QWidget* button : std::initializer_list<const QWidget*>{
-             w.btnplay, w.Btnbetup, w.btnbetdown, w.btnquik, w.btnwcard, w.BtnExit, w.BtnHelp}) {
+             w.ui().btnplay, w.ui().Btnbetup, w.ui().btnbetdown, w.ui().btnquik, w.ui().btnwcard,
+             w.ui().BtnExit, w.ui().BtnHelp}) {
         states += button->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     }
     return states;
@@ -45,7 +46,7 @@ QString buttons(const game::FrmKeno& w) {
 QStringList ballNumbers(const game::FrmKeno& w) {
     QStringList numbers;
     for (int k = 1; k <= 20; ++k) {
-        numbers << w.Label2[k]->caption();
+        numbers << w.ui().Label2[k]->caption();
     }
     return numbers;
 }
@@ -73,10 +74,15 @@ struct Moment {
 Moment momentOf(const game::FrmKeno& w) {
     int shown = 0;
     for (int k = 1; k <= 20; ++k) {
-        shown += w.Shpcir[k]->isHidden() ? 0 : 1;
+        shown += w.ui().Shpcir[k]->isHidden() ? 0 : 1;
     }
-    return {services::screenPointer(), w.Timer1.isActive(),     buttons(w), w.PNLJACKPOT->caption(),
-            w.state().BallBusy,        w.state().Money.units(), shown};
+    return {services::screenPointer(),
+            w.ui().Timer1->isActive(),
+            buttons(w),
+            w.ui().PNLJACKPOT->caption(),
+            w.uiState().BallBusy,
+            w.state().Money.units(),
+            shown};
 }
 
 char* toString(const Moment& m) {
@@ -126,16 +132,16 @@ void TstPlayGame::knownDraw() {
 
     QCOMPARE(w.sounds(), QStringList(20, "Balldrop") << "chunk");
     QCOMPARE(w->state().Money.units(), (443.00_usd).units());
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 443.00"));
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 344.00"));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Winner  $ 344.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 443.00"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 344.00"));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Winner  $ 344.00"));
     QCOMPARE(ballNumbers(*w), asText(draw));
     for (int k = 1; k <= 20; ++k) {
-        QVERIFY(!w->Shpcir[k]->isHidden());
-        QVERIFY(!w->Label2[k]->isHidden());
+        QVERIFY(!w->ui().Shpcir[k]->isHidden());
+        QVERIFY(!w->ui().Label2[k]->isHidden());
     }
-    QCOMPARE(controls::twipsGeometry(w->Shpcir[1]).topLeft(), QPoint(6300, 6120));
-    QCOMPARE(controls::twipsGeometry(w->Label2[20]).topLeft(), QPoint(6960, 840));
+    QCOMPARE(controls::twipsGeometry(w->ui().Shpcir[1]).topLeft(), QPoint(6300, 6120));
+    QCOMPARE(controls::twipsGeometry(w->ui().Label2[20]).topLeft(), QPoint(6960, 840));
     QCOMPARE(testsupport::boardLooks(*w),
              testsupport::expectedBoard(
                  {{{68, 77}, "picked"}, {draw.mid(0, 8), "hit"}, {draw.mid(8), "drawn"}}));
@@ -150,12 +156,12 @@ void TstPlayGame::knownDraw() {
     QVERIFY(w->state().picked(68));
     QCOMPARE(w->state().Bet.units(), (1.00_usd).units());
     QCOMPARE(w->state().SpinCount, 1);
-    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("1"));
+    QCOMPARE(w->ui().LblSpinCount->caption(), QStringLiteral("1"));
     // One reseed and twenty values for the draw.
     QCOMPARE(w.random().reseedCount(), 1);
     QCOMPARE(w.random().taken(), std::size_t{20});
     QCOMPARE(momentOf(*w), (Moment{99, true, "1111111", "Winner  $ 344.00", 0, 4430000, 20}));
-    QCOMPARE(w->Timer1.interval(), 2000);
+    QCOMPARE(w->ui().Timer1->interval(), 2000);
     QVERIFY(!w->gameRunning());
 }
 
@@ -177,7 +183,7 @@ void TstPlayGame::whileTheBallsDrop() {
     }
     expected << Moment{11, false, "0000000", "Winner  $ .25", 0, 1000000, 20};
     QCOMPARE(moments, expected);
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 100.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 100.00"));
 }
 
 // A second game first hides and parks the balls of the first and repaints the board from the
@@ -197,13 +203,14 @@ void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
         for (int k = 2; k <= 20; ++k) {
             ballsAtFirstSound << QStringLiteral("%1 %2 %3,%4 %5,%6")
                                      .arg(k)
-                                     .arg(w->Shpcir[k]->isHidden() && w->Label2[k]->isHidden()
+                                     .arg(w->ui().Shpcir[k]->isHidden() &&
+                                                  w->ui().Label2[k]->isHidden()
                                               ? "hidden"
                                               : "shown")
-                                     .arg(controls::twipsGeometry(w->Shpcir[k]).left())
-                                     .arg(controls::twipsGeometry(w->Shpcir[k]).top())
-                                     .arg(controls::twipsGeometry(w->Label2[k]).left())
-                                     .arg(controls::twipsGeometry(w->Label2[k]).top());
+                                     .arg(controls::twipsGeometry(w->ui().Shpcir[k]).left())
+                                     .arg(controls::twipsGeometry(w->ui().Shpcir[k]).top())
+                                     .arg(controls::twipsGeometry(w->ui().Label2[k]).left())
+                                     .arg(controls::twipsGeometry(w->ui().Label2[k]).top());
         }
         looksAtFirstSound = testsupport::boardLooks(*w);
     });
@@ -228,8 +235,8 @@ void TstPlayGame::controlsAfterAGame() {
     w.device().clearWritten();
     w->BtnPlay_Click();
     QCOMPARE(w->state().Money.units(), (0.25_usd).units());
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ .25"));
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ .25"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 0.00"));
     // A lost game leaves the banner blank until the next tick.
     QCOMPARE(momentOf(*w), (Moment{99, true, "1001111", "", 0, (0.25_usd).units(), 20}));
     QCOMPARE(w.sounds(), QStringList(20, "Balldrop"));
@@ -265,7 +272,7 @@ void TstPlayGame::refusal() {
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(Money::fromCents(moneyCents)));
     w.setBet(1.00_usd);
-    w->LblWinnings->setCaption(QStringLiteral("as before"));
+    w->ui().LblWinnings->setCaption(QStringLiteral("as before"));
     w.device().clearWritten();
     const QStringList looks = testsupport::boardLooks(*w);
     const QStringList numbers = ballNumbers(*w);
@@ -277,8 +284,8 @@ void TstPlayGame::refusal() {
     QCOMPARE(momentOf(*w),
              (Moment{0, false, buttonsAfter, banner, 0, Money::fromCents(moneyCents).units(), 20}));
     QCOMPARE(w->state().SpinCount, spins + 1);
-    QCOMPARE(w->LblSpinCount->caption(), QString::number(spins + 1));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("as before"));
+    QCOMPARE(w->ui().LblSpinCount->caption(), QString::number(spins + 1));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("as before"));
     QCOMPARE(w.sounds(), QStringList());
     QCOMPARE(w.random().reseedCount(), reseeds);
     QCOMPARE(w.random().taken(), taken);
@@ -301,20 +308,20 @@ void TstPlayGame::refusedPressesCountAndLoweringTheBetPlays() {
     const auto spinsShown = [&](int more) { return QString::number(spins + more); };
     w->BtnPlay_Click();
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), spinsShown(2));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
+    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(2));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
     w->BtnBetDown_Click();
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), spinsShown(3));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
+    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(3));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
     w->BtnBetDown_Click();
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), spinsShown(4));
+    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(4));
     QCOMPARE(w->state().Money.units(), 0);
     QCOMPARE(w.sounds().size(), 20);
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), spinsShown(5));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(5));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
     QCOMPARE(w.sounds().size(), 20);
 }
 
@@ -331,10 +338,10 @@ void TstPlayGame::outOfMoneyBoardStillTakesPicks() {
     QCOMPARE(buttons(*w), QStringLiteral("0000011"));
     w.pick({2, 2});
     QCOMPARE(buttons(*w), QStringLiteral("1000011"));
-    w->btnplay->click();
+    w->ui().btnplay->click();
     QCOMPARE(w->state().SpinCount, spins + 2);
     QCOMPARE(buttons(*w), QStringLiteral("0000011"));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
 
 void TstPlayGame::collisions_data() {
@@ -395,7 +402,7 @@ void TstPlayGame::spinCountBeyondSixteenBits() {
         w->BtnPlay_Click();
         const std::int64_t count = w->state().SpinCount;
         if (count == 32767 || count == 32768 || count == 65536) {
-            shown << w->LblSpinCount->caption();
+            shown << w->ui().LblSpinCount->caption();
         }
     }
     QCOMPARE(shown, QStringList({"32767", "32768", "65536"}));
@@ -412,7 +419,7 @@ void TstPlayGame::boardClicksDuringBallSoundsAreDropped() {
     w.device().setDuringSound([&](int) {
         w->BtnPick_Click(30);
         w->BtnPick_Click(2);
-        QMetaObject::invokeMethod(w->BtnPick[31], &controls::Panel3D::clicked,
+        QMetaObject::invokeMethod(w->ui().BtnPick[31], &controls::Panel3D::clicked,
                                   Qt::QueuedConnection);
         countsDuringSounds << w->state().PickCount;
     });
@@ -424,7 +431,7 @@ void TstPlayGame::boardClicksDuringBallSoundsAreDropped() {
     QVERIFY(w->state().picked(30));
     QVERIFY(w->state().picked(31));
     QVERIFY(!w->state().picked(2));
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.25"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 0.25"));
     QCOMPARE(w->state().Money.units(), (100.00_usd).units());
 }
 
@@ -442,9 +449,9 @@ void TstPlayGame::playPressDuringTheWinSoundIsHeld() {
             return;
         }
         w->BtnPick_Click(3);
-        playEnabledByTheClick = w->btnplay->isEnabled();
+        playEnabledByTheClick = w->ui().btnplay->isEnabled();
         runningAtThePress = w->gameRunning();
-        w->btnplay->click();
+        w->ui().btnplay->click();
     });
     w->BtnPlay_Click();
     QVERIFY(playEnabledByTheClick);
@@ -474,7 +481,7 @@ void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
     w.device().setDuringSound([&](int index) {
         if (index == 20) {
             w->BtnPick_Click(3);
-            w->btnplay->click();
+            w->ui().btnplay->click();
             w->BtnPick_Click(3);
             w->BtnPick_Click(2);
         }
@@ -482,7 +489,7 @@ void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
     w->BtnPlay_Click();
     QCOMPARE(w->state().PickCount, 1);
     // A card of one pick cannot win, so the game hands play back disabled.
-    QVERIFY(!w->btnplay->isEnabled());
+    QVERIFY(!w->ui().btnplay->isEnabled());
     QTest::qWait(20);
     QCOMPARE(w->state().SpinCount, 1);
     QCOMPARE(w.sounds().size(), 21);
@@ -527,14 +534,14 @@ void TstPlayGame::gamesInSequenceOnOneWindow() {
     GameTable w(values);
     w.pick({1, 2});
     w->BtnPlay_Click();
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 2.00"));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 101.75"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 2.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 101.75"));
     w->BtnPlay_Click();
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.00"));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 101.50"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 0.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 101.50"));
     w->BtnPlay_Click();
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 2.00"));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 103.25"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 2.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 103.25"));
     QCOMPARE(w->state().SpinCount, 3);
 }
 

@@ -35,8 +35,8 @@ QList<int> picked(const game::FrmKeno& w) {
 QStringList shownHits(const game::FrmKeno& w) {
     QStringList rows;
     for (int r = 1; r <= 8; ++r) {
-        rows << (w.lblPicksWin[r]->isHidden() ? QStringLiteral("hidden")
-                                              : w.lblPicksWin[r]->caption());
+        rows << (w.ui().lblPicksWin[r]->isHidden() ? QStringLiteral("hidden")
+                                                   : w.ui().lblPicksWin[r]->caption());
     }
     return rows;
 }
@@ -53,7 +53,7 @@ void checkTenPicked(const game::FrmKeno& w) {
     QVERIFY(*distinct.rbegin() <= 80);
     QCOMPARE(picked(w), QList<int>(distinct.begin(), distinct.end()));
     QCOMPARE(w.state().PickCount, 10);
-    QCOMPARE(w.LblPickNum->caption(), QStringLiteral("10"));
+    QCOMPARE(w.ui().LblPickNum->caption(), QStringLiteral("10"));
     QCOMPARE(testsupport::boardLooks(w),
              testsupport::expectedBoard({{chosen, "picked"}}, "unpicked near-black"));
 }
@@ -93,9 +93,9 @@ void TstQuickPick::scriptedCandidates() {
 // once and gives ten values.
 void TstQuickPick::whatItSetsBesides() {
     KenoWindow w(quickValues({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    QVERIFY(!w->btnplay->isEnabled());
+    QVERIFY(!w->ui().btnplay->isEnabled());
     w->BtnQuik_Click();
-    QVERIFY(w->btnplay->isEnabled());
+    QVERIFY(w->ui().btnplay->isEnabled());
     QCOMPARE(shownHits(*w), kTenPickRows);
     QCOMPARE(w.random().reseedCount(), 1);
     QCOMPARE(w.random().taken(), std::size_t{10});
@@ -107,9 +107,9 @@ void TstQuickPick::firstChoiceOfOneLooksLikeAnyPick() {
     KenoWindow w(std::vector<double>{0.0, 0.5, 0.6, 0.7, 0.8, 0.9, 0.1, 0.2, 0.3, 0.4});
     w->BtnQuik_Click();
     QCOMPARE(w->state().QuickPicks[1], 1);
-    QCOMPARE(testsupport::settingsOf(*w->BtnPick[1]),
-             testsupport::settingsOf(*w->BtnPick[w->state().QuickPicks[2]]));
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[1]), QStringLiteral("picked"));
+    QCOMPARE(testsupport::settingsOf(*w->ui().BtnPick[1]),
+             testsupport::settingsOf(*w->ui().BtnPick[w->state().QuickPicks[2]]));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[1]), QStringLiteral("picked"));
 }
 
 void TstQuickPick::wipesTheLooksOfTheLastGame() {
@@ -124,8 +124,8 @@ void TstQuickPick::wipesTheLooksOfTheLastGame() {
     w->BtnPick_Click(1);
     w->BtnPick_Click(2);
     w->BtnPlay_Click();
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[1]), QStringLiteral("hit"));
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[41]), QStringLiteral("drawn"));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[1]), QStringLiteral("hit"));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[41]), QStringLiteral("drawn"));
     w->BtnQuik_Click();
     checkTenPicked(*w);
     QCOMPARE(quickPicks(*w), QList<int>({5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));

@@ -258,17 +258,17 @@ void TstZoom::textFitsAtEveryStep_data() {
 void TstZoom::textFitsAtEveryStep() {
     QFETCH(int, percent);
     GameTable w;
-    w->Timer1.stop();
-    w->LblWinnings->setCaption(QStringLiteral("$ 99,999,999.95"));
-    w->LblBet->setCaption(QStringLiteral("$ 5.00"));
-    w->Lbllastwin->setCaption(QStringLiteral("$ 20,000.00"));
-    w->PNLJACKPOT->setCaption(QStringLiteral("Winner  $ 20,000.00"));
+    w->ui().Timer1->stop();
+    w->ui().LblWinnings->setCaption(QStringLiteral("$ 99,999,999.95"));
+    w->ui().LblBet->setCaption(QStringLiteral("$ 5.00"));
+    w->ui().Lbllastwin->setCaption(QStringLiteral("$ 20,000.00"));
+    w->ui().PNLJACKPOT->setCaption(QStringLiteral("Winner  $ 20,000.00"));
     for (int r = 1; r <= 8; ++r) {
-        w->lblPicksWin[r]->setCaption(QStringLiteral("10"));
-        w->lblWinAmount[r]->setCaption(QStringLiteral(" $ 20,000.00"));
+        w->ui().lblPicksWin[r]->setCaption(QStringLiteral("10"));
+        w->ui().lblWinAmount[r]->setCaption(QStringLiteral(" $ 20,000.00"));
     }
-    w->LblSpinCount->setCaption(QStringLiteral("32767"));
-    w->LblPickNum->setCaption(QStringLiteral("10"));
+    w->ui().LblSpinCount->setCaption(QStringLiteral("32767"));
+    w->ui().LblPickNum->setCaption(QStringLiteral("10"));
     const std::map<const QWidget*, TextLayout> at100 = textLayouts(*w);
     controls::setZoom(percent);
     const std::map<const QWidget*, TextLayout> zoomed = textLayouts(*w);
@@ -294,7 +294,7 @@ void TstZoom::keysZoomAndKeepTheZoom() {
     for (const int n : {5, 17, 64}) {
         w->BtnPick_Click(static_cast<std::int16_t>(n));
     }
-    w->BtnPick[17]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[17]->setFocus(Qt::OtherFocusReason);
     const auto press = [&w](QKeyCombination key) { QTest::keySequence(&*w, QKeySequence(key)); };
     const auto kept = [&w] {
         return services::PlayerSettings(
@@ -306,7 +306,7 @@ void TstZoom::keysZoomAndKeepTheZoom() {
     press(Qt::CTRL | Qt::Key_Equal);
     QCOMPARE(controls::zoomPercent(), 150);
     QCOMPARE(kept(), 150);
-    QCOMPARE(w->BtnPick[1]->width(), std::lround(41 * 1.5));
+    QCOMPARE(w->ui().BtnPick[1]->width(), std::lround(41 * 1.5));
     for (int i = 0; i < 4; ++i) {
         press(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus));
     }
@@ -319,7 +319,7 @@ void TstZoom::keysZoomAndKeepTheZoom() {
     QCOMPARE(kept(), 100);
 
     QCOMPARE(w->state().PickCount, 3);
-    QCOMPARE(QApplication::focusWidget(), w->BtnPick[17]);
+    QCOMPARE(QApplication::focusWidget(), w->ui().BtnPick[17]);
 }
 
 void TstZoom::bannerTellsWhatTheZoomDid_data() {
@@ -352,10 +352,10 @@ void TstZoom::bannerTellsWhatTheZoomDid() {
     w->showAtZoom(from, false);
     QTest::keySequence(&*w, key);
     QCOMPARE(controls::zoomPercent(), to);
-    QCOMPARE(w->PNLJACKPOT->caption(), banner);
-    QVERIFY(w->Timer1.isActive());
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), banner);
+    QVERIFY(w->ui().Timer1->isActive());
     w->Timer1_Timer();
-    QVERIFY(w->PNLJACKPOT->caption() != banner);
+    QVERIFY(w->ui().PNLJACKPOT->caption() != banner);
 }
 
 // A refusal's message stays: the player still has to act on it. The zoom changes all the same.
@@ -370,7 +370,7 @@ void TstZoom::bannerStoppedByARefusalKeepsIt() {
     w->BtnPlay_Click();
     QTest::keySequence(&*w, QKeySequence(Qt::CTRL | Qt::Key_Equal));
     QCOMPARE(controls::zoomPercent(), 125);
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
 
 void TstZoom::noZoomWhileAGameRuns() {
