@@ -6,6 +6,7 @@
 #include "game/ballfall.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
+#include "rules/round.h"
 
 namespace game {
 
@@ -17,16 +18,18 @@ constexpr int kLabelOffset = 120;
 void FrmKeno::BallDrop(const std::int16_t& BallNum, std::int16_t& Hits) {
     uiState_.BallBusy = 1;
     if (BallNum >= 1 && BallNum <= rules::kDrawnBalls) {
+        // The label holds a drawn number; anything else marks no cell.
         const int n = ui_.Label2[BallNum]->caption().toInt();
-        // The label holds a drawn number; anything else would index past the board.
-        if (n >= 1 && n <= rules::kBoardNumbers) {
-            if (state_.DrawBoard[n] == rules::DrawMark::Picked) {
+        switch (rules::markOfBall(state_, n)) {
+            case rules::BallMark::Hit:
                 paintCell(*ui_.BtnPick[n], looks::kHit);
                 ++Hits;
-            }
-            if (state_.DrawBoard[n] == rules::DrawMark::Drawn) {
+                break;
+            case rules::BallMark::Drawn:
                 paintCell(*ui_.BtnPick[n], looks::kDrawn);
-            }
+                break;
+            case rules::BallMark::None:
+                break;
         }
 
         const int left = BallNum % 2 == 1 ? 6300 : 6840;

@@ -18,8 +18,7 @@ void FrmKeno::cleartable() {
 }
 
 void FrmKeno::BtnPick_Click(const std::int16_t& Index) {
-    // While a ball is being revealed the board takes no clicks at all.
-    if (uiState_.BallBusy == 1) {
+    if (!rules::boardTakesClick(uiState_)) {
         return;
     }
     cleartable();

@@ -1,4 +1,5 @@
-// FrmKeno::BtnPlay_Click: one whole game, from the bet to the win, inside one handler.
+// FrmKeno::BtnPlay_Click: one whole press of play, from the bet to the win, inside one handler:
+// the rules decide the round, the handler shows it at the pace of its sounds.
 #include <QPointer>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include "rules/amountformat.h"
 #include "rules/buttonstates.h"
 #include "rules/playrefusal.h"
+#include "rules/round.h"
 #include "services/screenpointer.h"
 #include "sound/soundeffects.h"
 
@@ -17,10 +19,7 @@ namespace game {
 using namespace rules;
 
 void FrmKeno::BtnPlay_Click() {
-    // The win sound lets board clicks run, and one of them can enable the play button while the
-    // game still runs. A press then must not start a game inside the game: it is held, and the
-    // next game starts as soon as this one has ended, if the card can still be played.
-    if (uiState_.gameDepth > 0) {
+    if (pressOfPlay(uiState_) == PlayPress::Hold) {
         uiState_.playHeld = true;
         return;
     }
@@ -39,44 +38,45 @@ void FrmKeno::BtnPlay_Click() {
     if (offersNewGame(refusal)) {
         offerNewGame();
     }
-    if (uiState_.playHeld) {
-        uiState_.playHeld = false;
-        if (ui_.btnplay->isEnabled() && state_.playable()) {
-            QTimer::singleShot(0, this, &FrmKeno::BtnPlay_Click);
-        }
+    const bool startHeld = heldPressStarts(uiState_, ui_.btnplay->isEnabled(), state_);
+    uiState_.playHeld = false;
+    if (startHeld) {
+        QTimer::singleShot(0, this, &FrmKeno::BtnPlay_Click);
     }
 }
 
 PlayRefusal FrmKeno::playGame() {
-    ++state_.SpinCount;
+    const Round round = playRound(state_, random_);
+    state_.SpinCount = round.spinCount;
     ui_.LblSpinCount->setCaption(QString::number(state_.SpinCount));
     services::setScreenPointer(services::kPointerHourglass);
     ui_.Timer1->stop();
     ui_.PNLJACKPOT->setCaption(QString());
     applyButtons(whenGameStarts());
 
-    const PlayRefusal refusal = refusalToPlay(state_.Money, state_.Bet);
-    if (refusal != PlayRefusal::None) {
-        ui_.PNLJACKPOT->setCaption(refusal == PlayRefusal::OutOfMoney
+    if (round.refusal != PlayRefusal::None) {
+        ui_.PNLJACKPOT->setCaption(round.refusal == PlayRefusal::OutOfMoney
                                        ? QStringLiteral("Sorry Your Out Of Money !!")
                                        : QStringLiteral("Not Enough Credits !!!"));
         services::setScreenPointer(services::kPointerDefault);
-        applyButtons(afterRefusal(refusal));
-        return refusal;
+        applyButtons(afterRefusal(round.refusal));
+        return round.refusal;
     }
 
-    state_.Money -= state_.Bet;
+    state_.Money = round.moneyAfterBet;
     ui_.LblWinnings->setCaption(QString::fromStdString(formatDollar(state_.Money)));
     sounds_.newGame();
     hideAndParkBalls();
     cleartable();
     DisplayPay(state_.PickCount);
 
-    const DrawnBalls balls = state_.draw(random_);
+    state_.DrawBoard = round.after.DrawBoard;
     for (int k = 1; k <= kDrawnBalls; ++k) {
-        ui_.Label2[k]->setCaption(QString::number(balls[static_cast<std::size_t>(k)]));
+        ui_.Label2[k]->setCaption(QString::number(round.balls[static_cast<std::size_t>(k)]));
     }
 
+    // Each ball is shown from its label and the marks, and the win from the hits counted on the
+    // way: what the round decided, at the pace of the sounds.
     std::int16_t hits = 0;
     for (std::int16_t k = 1; k <= kDrawnBalls; ++k) {
         BallDrop(k, hits);

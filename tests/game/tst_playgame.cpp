@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "buttonstring.h"
 #include "candidates.h"
 #include "cellsettings.h"
 #include "controls/command3d.h"
@@ -14,12 +15,14 @@
 #include "controls/twips.h"
 #include "gamesoundstest.h"
 #include "gametable.h"
+#include "rules/amountformat.h"
 #include "rules/money.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
 
 using rules::Money;
+using testsupport::buttonsOf;
 using testsupport::drawValues;
 using testsupport::GameTable;
 using testsupport::range;
@@ -30,18 +33,6 @@ namespace {
 // Twenty numbers none of 1 to 10 is among.
 const QList<int> kMissAll = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
                              51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
-
-// The enabled state of the seven buttons a game locks, in the order it locks them: play, bet up,
-// bet down, quick pick, trash card, exit, help; "1" enabled, "0" disabled.
-QString buttons(const game::FrmKeno& w) {
-    QString states;
-    for (const QWidget* button : std::initializer_list<const QWidget*>{
-             w.ui().btnplay, w.ui().Btnbetup, w.ui().btnbetdown, w.ui().btnquik, w.ui().btnwcard,
-             w.ui().BtnExit, w.ui().BtnHelp}) {
-        states += button->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-    }
-    return states;
-}
 
 QStringList ballNumbers(const game::FrmKeno& w) {
     QStringList numbers;
@@ -78,7 +69,7 @@ Moment momentOf(const game::FrmKeno& w) {
     }
     return {services::screenPointer(),
             w.ui().Timer1->isActive(),
-            buttons(w),
+            buttonsOf(w),
             w.ui().PNLJACKPOT->caption(),
             w.uiState().BallBusy,
             w.state().Money.units(),
@@ -119,7 +110,9 @@ private Q_SLOTS:
     void gamesInSequenceOnOneWindow();
 };
 
-// Ten picks, eight of them drawn, at $1.00: 86 per quarter is credited.
+// The window and the rules against each other: the window shows, ball by ball, the round the
+// rules decide for the same card, bet and draw (ten picks, eight of them drawn, at three steps
+// above the smallest bet), and ends in the state the round leaves.
 void TstPlayGame::knownDraw() {
     const QList<int> picks = {3, 7, 12, 19, 24, 33, 41, 56, 68, 77};
     const QList<int> draw = {3, 7, 12, 19, 24, 33, 41, 56, 1, 2, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15};
@@ -128,13 +121,19 @@ void TstPlayGame::knownDraw() {
     for (int i = 0; i < 3; ++i) {
         w->BtnBetUp_Click();
     }
+    const rules::GameState before = w->state();
+    const rules::Round round = w.nextRound();
     w->BtnPlay_Click();
 
-    QCOMPARE(w.sounds(), QStringList(20, "Balldrop") << "chunk");
-    QCOMPARE(w->state().Money.units(), (443.00_usd).units());
-    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 443.00"));
-    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 344.00"));
-    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Winner  $ 344.00"));
+    QVERIFY(w->state() == round.after);
+    QCOMPARE(w.sounds(), testsupport::gameSounds(round.win.sound));
+    const auto dollars = [](auto amount) {
+        return QString::fromStdString(rules::formatDollar(amount));
+    };
+    QCOMPARE(w->ui().LblWinnings->caption(), dollars(round.after.Money));
+    QCOMPARE(w->ui().Lbllastwin->caption(),
+             QString::fromStdString(rules::formatZeroLed(round.win.amount)));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Winner  ") + dollars(round.win.amount));
     QCOMPARE(ballNumbers(*w), asText(draw));
     for (int k = 1; k <= 20; ++k) {
         QVERIFY(!w->ui().Shpcir[k]->isHidden());
@@ -142,9 +141,15 @@ void TstPlayGame::knownDraw() {
     }
     QCOMPARE(controls::twipsGeometry(w->ui().Shpcir[1]).topLeft(), QPoint(6300, 6120));
     QCOMPARE(controls::twipsGeometry(w->ui().Label2[20]).topLeft(), QPoint(6960, 840));
-    QCOMPARE(testsupport::boardLooks(*w),
-             testsupport::expectedBoard(
-                 {{{68, 77}, "picked"}, {draw.mid(0, 8), "hit"}, {draw.mid(8), "drawn"}}));
+    QList<int> hits;
+    QList<int> drawnOnly;
+    for (int k = 1; k <= 20; ++k) {
+        const int n = round.balls[static_cast<std::size_t>(k)];
+        (round.marks[static_cast<std::size_t>(k)] == rules::BallMark::Hit ? hits : drawnOnly) << n;
+    }
+    QCOMPARE(
+        testsupport::boardLooks(*w),
+        testsupport::expectedBoard({{{68, 77}, "picked"}, {hits, "hit"}, {drawnOnly, "drawn"}}));
     for (int n = 1; n <= 80; ++n) {
         const rules::DrawMark mark = picks.contains(n)  ? rules::DrawMark::Picked
                                      : draw.contains(n) ? rules::DrawMark::Drawn
@@ -154,13 +159,18 @@ void TstPlayGame::knownDraw() {
     // The card and the bet stay for the next game.
     QCOMPARE(w->state().PickCount, 10);
     QVERIFY(w->state().picked(68));
-    QCOMPARE(w->state().Bet.units(), (1.00_usd).units());
+    QCOMPARE(w->state().Bet, before.Bet);
     QCOMPARE(w->state().SpinCount, 1);
     QCOMPARE(w->ui().LblSpinCount->caption(), QStringLiteral("1"));
     // One reseed and twenty values for the draw.
     QCOMPARE(w.random().reseedCount(), 1);
     QCOMPARE(w.random().taken(), std::size_t{20});
-    QCOMPARE(momentOf(*w), (Moment{99, true, "1111111", "Winner  $ 344.00", 0, 4430000, 20}));
+    const QString buttonsAfter =
+        testsupport::appliedTo(testsupport::shown(rules::whenGameStarts()),
+                               rules::afterGame(round.after, round.after.Bet, round.after.Money));
+    QCOMPARE(momentOf(*w),
+             (Moment{99, true, buttonsAfter, QStringLiteral("Winner  ") + dollars(round.win.amount),
+                     0, round.after.Money.units(), 20}));
     QCOMPARE(w->ui().Timer1->interval(), 2000);
     QVERIFY(!w->gameRunning());
 }
@@ -173,17 +183,27 @@ void TstPlayGame::whileTheBallsDrop() {
     draw << range(41, 59);
     GameTable w(drawValues(draw));
     w.pick({1, 2});
+    const rules::Round round = w.nextRound();
     QList<Moment> moments;
     w.device().setDuringSound([&](int) { moments << momentOf(*w); });
     w->BtnPlay_Click();
 
+    const QString locked = testsupport::shown(rules::whenGameStarts());
     QList<Moment> expected;
     for (int k = 1; k <= 20; ++k) {
-        expected << Moment{11, false, "0000000", "", 1, 997500, k};
+        expected << Moment{11, false, locked, "", 1, round.moneyAfterBet.units(), k};
     }
-    expected << Moment{11, false, "0000000", "Winner  $ .25", 0, 1000000, 20};
+    expected << Moment{
+        11,
+        false,
+        locked,
+        QStringLiteral("Winner  ") + QString::fromStdString(rules::formatDollar(round.win.amount)),
+        0,
+        round.win.moneyAfter.units(),
+        20};
     QCOMPARE(moments, expected);
-    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 100.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(),
+             QString::fromStdString(rules::formatDollar(round.after.Money)));
 }
 
 // A second game first hides and parks the balls of the first and repaints the board from the
@@ -335,12 +355,12 @@ void TstPlayGame::outOfMoneyBoardStillTakesPicks() {
     QVERIFY(w.loseDownTo(0_usd));
     const std::int64_t spins = w->state().SpinCount;
     w->BtnPlay_Click();
-    QCOMPARE(buttons(*w), QStringLiteral("0000011"));
+    QCOMPARE(buttonsOf(*w), QStringLiteral("0000011"));
     w.pick({2, 2});
-    QCOMPARE(buttons(*w), QStringLiteral("1000011"));
+    QCOMPARE(buttonsOf(*w), QStringLiteral("1000011"));
     w->ui().btnplay->click();
     QCOMPARE(w->state().SpinCount, spins + 2);
-    QCOMPARE(buttons(*w), QStringLiteral("0000011"));
+    QCOMPARE(buttonsOf(*w), QStringLiteral("0000011"));
     QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
 

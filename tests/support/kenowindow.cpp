@@ -20,6 +20,11 @@ QWidget* KenoWindow::control(const QString& name) const {
     return window_->designArea()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
+rules::Round KenoWindow::nextRound() const {
+    ScriptedRandom same = scripted_;
+    return rules::playRound(window_->state(), same);
+}
+
 void KenoWindow::pick(const QList<int>& numbers) {
     for (const int n : numbers) {
         window_->BtnPick_Click(static_cast<std::int16_t>(n));

@@ -10,6 +10,7 @@
 #include "game/frmkeno.h"
 #include "game/program.h"
 #include "privatesettings.h"
+#include "rules/round.h"
 #include "scriptedrandom.h"
 
 class QWidget;
@@ -44,6 +45,11 @@ public:
     // missed by every draw the random source gives; returns false, with the test failed, if a game
     // pays or `left` cannot be reached in steps of the bet.
     [[nodiscard]] bool loseDownTo(rules::Money left);
+
+    // The round the rules decide for the next press of play, on the window's state and the
+    // values its scripted source gives next; the source itself is left as it is. The window the
+    // rules are compared with must draw from that source.
+    rules::Round nextRound() const;
 
     ScriptedRandom& random() { return scripted_; }
     FakeWaveOut& device() { return device_; }
