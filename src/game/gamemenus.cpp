@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "controls/zoom.h"
 #include "game/commandtable.h"
 #include "game/frmkeno.h"
+#include "services/viewzoom.h"
 
 namespace game {
 
@@ -27,9 +27,9 @@ QFont wholeFont(QFont font) {
 // The same at the zoom.
 QFont atZoom(QFont font) {
     if (font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * controls::zoomFactor());
+        font.setPointSizeF(font.pointSizeF() * services::zoomFactor());
     } else {
-        font.setPixelSize(controls::zoomed(font.pixelSize()));
+        font.setPixelSize(services::zoomed(font.pixelSize()));
     }
     return wholeFont(font);
 }
@@ -131,9 +131,9 @@ void GameMenus::update() {
 }
 
 void GameMenus::applyZoom() {
-    const bool designSize = controls::zoomPercent() == controls::kZoomSteps.front();
+    const bool designSize = services::zoomPercent() == services::kZoomSteps.front();
     const auto atLeast = [designSize](int length) {
-        return designSize ? 0 : static_cast<int>(std::lround(length * controls::zoomFactor()));
+        return designSize ? 0 : static_cast<int>(std::lround(length * services::zoomFactor()));
     };
     bar_->setFont(atZoom(barFont_));
     for (qsizetype i = 0; i < menus_.size(); ++i) {

@@ -19,6 +19,7 @@
 #include "gametable.h"
 #include "modalbox.h"
 #include "services/messagebox.h"
+#include "services/viewzoom.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
@@ -51,7 +52,7 @@ QString shownWindows(GameTable& w) {
 QString observe(GameTable& w, const MessageRecorder* recorder) {
     QString seen;
     QTextStream(&seen) << "money " << w->state().Money.units() << ", spins " << w->state().SpinCount
-                       << ", picks " << w->state().PickCount << ", zoom " << controls::zoomPercent()
+                       << ", picks " << w->state().PickCount << ", zoom " << services::zoomPercent()
                        << ", sound " << w->soundOn() << ", banner '"
                        << w->ui().PNLJACKPOT->caption() << "', " << shownWindows(w)
                        << ", help down " << w->ui().BtnHelp->isDown() << ", exit down "
@@ -400,7 +401,7 @@ void TstMenuBar::checksFollowTheKeysAndTheKeptSettings() {
     QCOMPARE(checkedStep(), QStringList{"&175 %"});
     QVERIFY(chooseWithTheMouse(w, w.menus().choiceActions(rules::Command::ZoomStep).at(4)));
     QCOMPARE(checkedStep(), QStringList{"&200 %"});
-    QCOMPARE(controls::zoomPercent(), 200);
+    QCOMPARE(services::zoomPercent(), 200);
     QVERIFY(chooseWithTheMouse(w, sound));
     QVERIFY(!sound->isChecked());
     QVERIFY(!program.soundEffects().soundOn());
