@@ -1,28 +1,45 @@
-// Tests of the bet buttons and the banner: the bet from $0.25 to $5.00 and back with the buttons'
-// enabled states, the pay-table column rescaled, and the two banner messages in turn.
+// Tests of the bet buttons and the banner: the bet from the smallest to the largest and back with
+// the buttons' enabled states, the pay-table column rescaled, and the two banner messages in turn,
+// each against what the rules give for the same presses.
 #include <QtTest>
 
+#include "buttonstring.h"
 #include "candidates.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "gamesoundstest.h"
 #include "kenowindow.h"
+#include "rules/amountformat.h"
+#include "rules/bet.h"
 #include "rules/money.h"
+#include "rules/paycolumn.h"
 
+using rules::Money;
 using rules::operator""_usd;
 using testsupport::KenoWindow;
 
 namespace {
 
-const QString kPickRange = QStringLiteral(" Play From 2 to 10 Numbers !");
-const QString kBetRange = QStringLiteral(" Bet From $0.25 to $5.00 !");
+// The banner's two messages, with the limits the rules hold (tst_limittexts ties the words).
+const QString kPickRange =
+    QStringLiteral(" Play From %1 to %2 Numbers !").arg(rules::kMinPicks).arg(rules::kMaxPicks);
+const QString kBetRange = QStringLiteral(" Bet From $%1 to $%2 !")
+                              .arg(rules::kSmallestBet.toDouble(), 0, 'f', 2)
+                              .arg(rules::kLargestBet.toDouble(), 0, 'f', 2);
 
-// The bet label and whether bet up and bet down are enabled: "$ 1.00 up down", "-" for off.
+// The bet label and the seven buttons in the rules' string form: "$ 1.00 1111111".
 QString betState(const game::FrmKeno& w) {
-    return QStringLiteral("%1 %2 %3")
-        .arg(w.ui().LblBet->caption(), w.ui().Btnbetup->isEnabled() ? "up" : "-",
-             w.ui().btnbetdown->isEnabled() ? "down" : "-");
+    return w.ui().LblBet->caption() + u' ' + testsupport::buttonsOf(w);
+}
+
+// What the rules make of a press of bet up or bet down from the bet and the buttons before it:
+// the bet shown and the buttons with the press's states applied.
+QString afterPress(Money& bet, const QString& before, bool up) {
+    bet = up ? rules::raisedBet(bet) : rules::loweredBet(bet);
+    const rules::ButtonStates states = up ? rules::afterBetUp(bet) : rules::afterBetDown(bet);
+    return QString::fromStdString(rules::formatDollar(bet)) + u' ' +
+           testsupport::appliedTo(before.section(u' ', -1), states);
 }
 
 QStringList amounts(const game::FrmKeno& w) {
@@ -34,21 +51,14 @@ QStringList amounts(const game::FrmKeno& w) {
     return rows;
 }
 
-QString dollars(int cents) {
-    return cents < 100 ? QStringLiteral("$ .%1").arg(cents, 2, 10, QLatin1Char('0'))
-                       : QStringLiteral("$ %1.%2")
-                             .arg(cents / 100)
-                             .arg(cents % 100, 2, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 class TstBetBanner : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void betUpToFiveDollars();
-    void betDownToAQuarter();
+    void betUpToTheLargestBet();
+    void betDownToTheSmallestBet();
     void betButtonsDoNotLookAtTheMoney();
     void betChangeRescalesTheColumn();
     void betChangeWithoutTwoPicksShowsNoRows();
@@ -57,71 +67,89 @@ private Q_SLOTS:
     void gameOnThePickRangeMessageLeavesTheBetRangeNext();
 };
 
-// Bet down is enabled from the first press on; bet up disables itself at $5.00.
-void TstBetBanner::betUpToFiveDollars() {
+// From the smallest bet to the largest, press by press, the window shows the bet and the buttons
+// the rules give for each press: bet down comes on at the first press, bet up goes off at the
+// largest bet, and nothing else changes.
+void TstBetBanner::betUpToTheLargestBet() {
     KenoWindow w;
-    QCOMPARE(betState(*w), QStringLiteral("$ .25 up -"));
+    QCOMPARE(w->state().Bet, rules::kSmallestBet);
+    Money bet = w->state().Bet;
+    QString expected = betState(*w);
     QStringList states;
-    QStringList expected;
-    for (int press = 1; press <= 19; ++press) {
+    QStringList answers;
+    while (w->ui().Btnbetup->isEnabled() && states.size() < 100) {
         w->BtnBetUp_Click();
         states << betState(*w);
-        expected << dollars(25 + 25 * press) + (press < 19 ? " up down" : " - down");
+        answers << (expected = afterPress(bet, expected, true));
     }
-    QCOMPARE(states, expected);
-    QCOMPARE(states.first(), QStringLiteral("$ .50 up down"));
-    QCOMPARE(betState(*w), QStringLiteral("$ 5.00 - down"));
-    QCOMPARE(w->state().Bet.units(), (5.00_usd).units());
+    QCOMPARE(states, answers);
+    QCOMPARE(w->state().Bet, rules::kLargestBet);
 }
 
-// Every press of bet down enables bet up; at $0.25 bet down disables itself, and a press there
-// changes nothing else.
-void TstBetBanner::betDownToAQuarter() {
+// From the largest bet down to the smallest: every press of bet down enables bet up, and at the
+// smallest bet bet down disables itself; a press there changes nothing else.
+void TstBetBanner::betDownToTheSmallestBet() {
     KenoWindow w;
-    for (int press = 1; press <= 19; ++press) {
-        w->BtnBetUp_Click();
-    }
+    w.setBet(rules::kLargestBet);
+    Money bet = w->state().Bet;
+    QString expected = betState(*w);
     QStringList states;
-    QStringList expected;
-    for (int press = 1; press <= 19; ++press) {
+    QStringList answers;
+    while (w->ui().btnbetdown->isEnabled() && states.size() < 100) {
         w->BtnBetDown_Click();
         states << betState(*w);
-        expected << dollars(500 - 25 * press) + (press < 19 ? " up down" : " up -");
+        answers << (expected = afterPress(bet, expected, false));
     }
-    QCOMPARE(states, expected);
+    QCOMPARE(states, answers);
+    QCOMPARE(w->state().Bet, rules::kSmallestBet);
     w->ui().btnbetdown->setEnabled(true);
     w->ui().Btnbetup->setEnabled(false);
+    const QString before = betState(*w);
     w->BtnBetDown_Click();
-    QCOMPARE(betState(*w), QStringLiteral("$ .25 up -"));
-    QCOMPARE(w->state().Bet.units(), (0.25_usd).units());
+    QCOMPARE(betState(*w), afterPress(bet, before, false));
+    QCOMPARE(w->state().Bet, rules::kSmallestBet);
 }
 
 void TstBetBanner::betButtonsDoNotLookAtTheMoney() {
     KenoWindow w(testsupport::drawValues(testsupport::range(41, 60)));
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(0_usd));
-    while (w->state().Bet > 0.25_usd) {
-        w->BtnBetDown_Click();
+    w.setBet(rules::kSmallestBet);
+    Money bet = w->state().Bet;
+    QString expected = betState(*w);
+    for (int press = 0; press < 2; ++press) {
+        w->BtnBetUp_Click();
+        expected = afterPress(bet, expected, true);
     }
-    w->BtnBetUp_Click();
-    w->BtnBetUp_Click();
-    QCOMPARE(betState(*w), QStringLiteral("$ .75 up down"));
+    QCOMPARE(betState(*w), expected);
+    QCOMPARE_GT(w->state().Bet, w->state().Money);
 }
 
+// With two or more picks every press rescales the whole column at once, to what the rules' column
+// is at the new bet.
 void TstBetBanner::betChangeRescalesTheColumn() {
     KenoWindow w;
     for (const std::int16_t n : std::initializer_list<std::int16_t>{5, 15, 25, 35}) {
         w->BtnPick_Click(n);
     }
-    const QStringList hidden(5, QStringLiteral("hidden"));
-    QCOMPARE(amounts(*w), QStringList({" $ 17.50", " $ 1.50", " $ .50"}) + hidden);
+    const auto column = [&w] {
+        const rules::PayColumn rows = rules::payColumn(w->state().PickCount, w->state().Bet);
+        QStringList shown(rules::kPayRows, QStringLiteral("hidden"));
+        for (int r = 0; r < rows.rows; ++r) {
+            shown[r] = QString::fromStdString(rows.lines[static_cast<std::size_t>(r)].amount);
+        }
+        return shown;
+    };
+    const QStringList atTheSmallestBet = amounts(*w);
+    QCOMPARE(atTheSmallestBet, column());
     w->BtnBetUp_Click();
-    QCOMPARE(amounts(*w), QStringList({" $ 35.00", " $ 3.00", " $ 1.00"}) + hidden);
+    QCOMPARE(amounts(*w), column());
+    QVERIFY(amounts(*w) != atTheSmallestBet);
     w->BtnBetUp_Click();
-    QCOMPARE(amounts(*w), QStringList({" $ 52.50", " $ 4.50", " $ 1.50"}) + hidden);
+    QCOMPARE(amounts(*w), column());
     w->BtnBetDown_Click();
     w->BtnBetDown_Click();
-    QCOMPARE(amounts(*w), QStringList({" $ 17.50", " $ 1.50", " $ .50"}) + hidden);
+    QCOMPARE(amounts(*w), atTheSmallestBet);
 }
 
 // With no pick the column stays as laid out (shown, empty); with one pick it stays hidden.
