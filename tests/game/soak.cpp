@@ -24,9 +24,11 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "gametable.h"
 #include "rules/money.h"
 #include "rules/paytable.h"
+#include "rules/playrefusal.h"
 #include "seededrandom.h"
 #include "services/messagebox.h"
 #include "soakfigures.h"
@@ -133,8 +135,8 @@ void Soak::newSession() {
     ++sessions_;
 }
 
-// Keep the card, take a quick pick, or start a fresh card of 2 to 10 clicked numbers, now and
-// then taking one back and picking another.
+// Keep the card, take a quick pick, or start a fresh card of as many clicked numbers as a game
+// takes, now and then taking one back and picking another.
 void Soak::changeCard() {
     game::FrmKeno& w = **table_;
     const double choice = std::uniform_real_distribution<double>(0.0, 1.0)(player_);
@@ -146,7 +148,7 @@ void Soak::changeCard() {
         return;
     }
     w.ui().btnwcard->click();
-    const int count = 2 + below(9);
+    const int count = rules::kMinPicks + below(rules::kMaxPicks - rules::kMinPicks + 1);
     std::vector<std::int16_t> cells(kNumbers);
     std::iota(cells.begin(), cells.end(), std::int16_t{1});
     std::shuffle(cells.begin(), cells.end(), player_);
@@ -159,13 +161,16 @@ void Soak::changeCard() {
     }
 }
 
-// A bet of 1 to 20 quarters, mostly one the money covers, reached with the enabled bet buttons.
+// One of the bet's steps, mostly one the money covers, reached with the enabled bet buttons.
 void Soak::chooseBet() {
     game::FrmKeno& w = **table_;
-    const auto affordable = static_cast<int>(std::min<std::int64_t>(
-        20, std::max<std::int64_t>(1, w.state().Money.units() / (0.25_usd).units())));
-    const int quarters = 1 + below(chance(0.9) ? affordable : 20);
-    const Money target = Money::fromCents(25LL * quarters);
+    const QList<Money> steps = testsupport::betSteps();
+    int affordable = 0;
+    while (affordable < steps.size() && steps[affordable] <= w.state().Money) {
+        ++affordable;
+    }
+    const auto all = static_cast<int>(steps.size());
+    const Money target = steps[below(chance(0.9) ? std::max(affordable, 1) : all)];
     while (w.state().Bet < target && w.ui().Btnbetup->isEnabled()) {
         w.ui().Btnbetup->click();
     }
@@ -201,7 +206,7 @@ void Soak::playOne() {
     if (banner == QLatin1String("Not Enough Credits !!!") ||
         banner == QLatin1String("Sorry Your Out Of Money !!")) {
         ++refused_;
-        const bool shouldRefuse = before <= 0.20_usd || before < bet;
+        const bool shouldRefuse = rules::refusalToPlay(before, bet) != rules::PlayRefusal::None;
         if (!shouldRefuse || w.state().Money != before || !table_->device().written().isEmpty()) {
             fail(QStringLiteral("refusal at money %1, bet %2")
                      .arg(before.toDouble())
@@ -211,7 +216,7 @@ void Soak::playOne() {
         ++played_;
         checkGame(before, bet);
     }
-    if (w.state().Money <= 0.20_usd) {
+    if (rules::outOfMoney(w.state().Money)) {
         // One more press, which the window must refuse and follow with the offer of a new game;
         // the player turns it down, and a fresh window brings the next $100.00.
         const qsizetype shown = recorder_.messages().size();

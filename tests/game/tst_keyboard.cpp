@@ -11,9 +11,13 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "game/celllooks.h"
 #include "imageprobe.h"
 #include "kenowindow.h"
+#include "rules/amountformat.h"
+#include "rules/bet.h"
+#include "rules/win.h"
 #include "services/messagebox.h"
 #include "windows/frm_exit.h"
 #include "windows/frmhelpmnu.h"
@@ -23,6 +27,12 @@ using testsupport::KenoWindow;
 using testsupport::showActive;
 
 namespace {
+
+using testsupport::betAfter;
+
+QString dollars(rules::Money amount) {
+    return QString::fromStdString(rules::formatDollar(amount));
+}
 
 const QString kMaximumText = QStringLiteral("You Have Reached the Maximum Amount of Numbers");
 
@@ -174,7 +184,9 @@ void TestKeyboard::spaceAndEnterPick_data() {
     QTest::addColumn<bool>("playEnabled");
     QTest::addColumn<QStringList>("boxes");
 
-    const QList<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const QList<int> most = testsupport::range(1, rules::kMaxPicks);
+    QList<int> oneTakenBack = most;
+    oneTakenBack.removeOne(5);
     for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space},
                                     {"Enter", Qt::Key_Enter},
                                     {"Return", Qt::Key_Return}}) {
@@ -184,11 +196,10 @@ void TestKeyboard::spaceAndEnterPick_data() {
             << QList<int>{12, 41} << key << QList<int>{12, 41} << true << QStringList{};
         QTest::addRow("%s takes a pick back", name)
             << QList<int>{12, 41, 12} << key << QList<int>{41} << false << QStringList{};
-        QTest::addRow("%s: the eleventh is refused with its box", name)
-            << ten + QList<int>{80} << key << ten << true << QStringList{kMaximumText};
-        QTest::addRow("%s takes one of ten back", name)
-            << ten + QList<int>{5} << key << QList<int>{1, 2, 3, 4, 6, 7, 8, 9, 10} << true
-            << QStringList{};
+        QTest::addRow("%s: one more than the most is refused with its box", name)
+            << most + QList<int>{80} << key << most << true << QStringList{kMaximumText};
+        QTest::addRow("%s takes one of the most back", name)
+            << most + QList<int>{5} << key << oneTakenBack << true << QStringList{};
     }
 }
 
@@ -421,8 +432,8 @@ void TestKeyboard::buttonsPressByKey_data() {
     for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space},
                                     {"Enter", Qt::Key_Enter},
                                     {"Return", Qt::Key_Return}}) {
-        QTest::addRow("Bet Up by %s", name) << "Btnbetup" << key << "$ .75";
-        QTest::addRow("Bet Down by %s", name) << "btnbetdown" << key << "$ .25";
+        QTest::addRow("Bet Up by %s", name) << "Btnbetup" << key << dollars(betAfter(2));
+        QTest::addRow("Bet Down by %s", name) << "btnbetdown" << key << dollars(betAfter(0));
     }
 }
 
@@ -513,20 +524,21 @@ void TestKeyboard::wholeGameByKeyboard() {
 
     pressAll({Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Enter});
     QCOMPARE(pickedNumbers(w), (QList<int>{2, 12}));
-    // Tab to Bet Up, raise twice, Tab to Bet Down, lower once: $0.50.
+    // Tab to Bet Up, raise twice, Tab to Bet Down, lower once: a step above the smallest bet.
     pressAll({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space, Qt::Key_Tab,
               Qt::Key_Space});
-    QCOMPARE(qobject_cast<controls::Label*>(w.control("LblBet"))->caption(),
-             QStringLiteral("$ .50"));
+    const rules::Money bet = rules::loweredBet(betAfter(2));
+    QCOMPARE(qobject_cast<controls::Label*>(w.control("LblBet"))->caption(), dollars(bet));
     press(Qt::Key_Tab);
     QCOMPARE(focusName(w), QStringLiteral("btnplay"));
     press(Qt::Key_Space);
-    // Two of two at $0.50 pays $4.00.
+    // Two of two, paid as the rules pay it.
+    const rules::Win win = rules::settleWin(2, 2, bet, rules::kStartingMoney - bet);
     QCOMPARE(int(w->state().SpinCount), 1);
     QCOMPARE(qobject_cast<controls::Label*>(w.control("Lbllastwin"))->caption(),
-             QStringLiteral("$ 4.00"));
+             QString::fromStdString(rules::formatZeroLed(win.amount)));
     QCOMPARE(qobject_cast<controls::Label*>(w.control("LblWinnings"))->caption(),
-             QStringLiteral("$ 103.50"));
+             dollars(win.moneyAfter));
 
     // F1, then the help menu's "Return To Game." by Tab and Enter.
     press(Qt::Key_F1);

@@ -1,5 +1,6 @@
-// Tests of the board: picking and taking back, the play button and the pick count, the limit of
-// ten, the repaint on every click, clicks while a ball is revealed, and what each painter writes.
+// Tests of the board: picking and taking back, the play button and the pick count, the most picks
+// the game takes, the repaint on every click, clicks while a ball is revealed, and what each
+// painter writes.
 #include <QtTest>
 
 #include "candidates.h"
@@ -7,8 +8,10 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "gamesoundstest.h"
 #include "kenowindow.h"
+#include "rules/paycolumn.h"
 #include "services/messagebox.h"
 
 using services::MessageIcon;
@@ -79,7 +82,8 @@ void click(KenoWindow& w, std::int16_t n) {
     w->BtnPick_Click(n);
 }
 
-const QList<int> kTen = {3, 14, 25, 36, 47, 58, 69, 70, 71, 80};
+// A card of the most picks the game takes.
+const QList<int> kFull = testsupport::fullCard();
 
 }  // namespace
 
@@ -89,7 +93,7 @@ class TstPicking : public testsupport::GameSoundsTest {
 private Q_SLOTS:
     void firstAndSecondPick();
     void takingBackToOneAndToNone();
-    void eleventhPickIsRefused();
+    void pickBeyondTheMostIsRefused();
     void takingBackAtTheMaximum();
     void firstClickAfterAGameRepaintsTheBoard();
     void clicksWhileABallIsRevealedAreDropped();
@@ -124,9 +128,9 @@ void TstPicking::takingBackToOneAndToNone() {
 }
 
 // Nothing changes but the repaint of the board from the picks, which comes first.
-void TstPicking::eleventhPickIsRefused() {
+void TstPicking::pickBeyondTheMostIsRefused() {
     KenoWindow w;
-    w.pick(kTen);
+    w.pick(kFull);
     // A look that only the repaint can take away.
     testsupport::applySettings(*w->ui().BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
     testsupport::applySettings(*w->ui().BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
@@ -138,26 +142,31 @@ void TstPicking::eleventhPickIsRefused() {
              QList<ShownMessage>({{"You Have Reached the Maximum Amount of Numbers", "Sorry !!!!",
                                    MessageIcon::Information}}));
     QCOMPARE(cardOf(*w), before);
-    QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({{kTen, "picked"}}));
+    QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({{kFull, "picked"}}));
 }
 
 void TstPicking::takingBackAtTheMaximum() {
     KenoWindow w;
-    w.pick(kTen);
+    w.pick(kFull);
     MessageRecorder recorder;
     click(w, 47);
     QVERIFY(recorder.messages().isEmpty());
-    QList<int> nine = kTen;
-    nine.removeOne(47);
-    QStringList rows = {"9 $ 400.00", "8 $ 100.00", "7 $ 31.00", "6 $ 8.50", "5 $ 3.00", "4 $ .50"};
-    rows << "hidden"
-         << "hidden";
-    QCOMPARE(cardOf(*w), (CardState{nine, 9, "9", true, rows}));
+    QList<int> oneLess = kFull;
+    oneLess.removeOne(47);
+    std::sort(oneLess.begin(), oneLess.end());
+    const int left = rules::kMaxPicks - 1;
+    const rules::PayColumn column = rules::payColumn(left, rules::kSmallestBet);
+    QStringList rows(rules::kPayRows, QStringLiteral("hidden"));
+    for (int r = 0; r < column.rows; ++r) {
+        const rules::PayLine& line = column.lines[static_cast<std::size_t>(r)];
+        rows[r] = QStringLiteral("%1 %2").arg(line.hits).arg(QString::fromStdString(line.amount));
+    }
+    QCOMPARE(cardOf(*w), (CardState{oneLess, left, QString::number(left), true, rows}));
     // Taken back at the maximum, the number is black at once.
     QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[47]), QStringLiteral("unpicked"));
-    // A tenth pick is taken again.
+    // The last pick is taken again.
     click(w, 48);
-    QCOMPARE(w->state().PickCount, 10);
+    QCOMPARE(w->state().PickCount, rules::kMaxPicks);
     QVERIFY(recorder.messages().isEmpty());
 }
 
@@ -185,7 +194,7 @@ void TstPicking::clicksWhileABallIsRevealedAreDropped() {
     const QList<int> draw = {1,  2,  4,  5,  6,  7,  8,  9,  10, 11,
                              12, 13, 15, 16, 17, 18, 19, 20, 21, 22};
     KenoWindow w(testsupport::drawValues(draw));
-    w.pick(kTen);
+    w.pick(kFull);
     bool clickedDuringTheBall = false;
     w.device().setDuringSound([&](int sound) {
         if (sound != 0) {
@@ -207,10 +216,10 @@ void TstPicking::clicksWhileABallIsRevealedAreDropped() {
     });
     w->BtnPlay_Click();
     QVERIFY(clickedDuringTheBall);
-    QCOMPARE(w->state().PickCount, 10);
+    QCOMPARE(w->state().PickCount, rules::kMaxPicks);
 
     click(w, 14);
-    QCOMPARE(w->state().PickCount, 9);
+    QCOMPARE(w->state().PickCount, rules::kMaxPicks - 1);
 }
 
 // A pick taken back below the maximum keeps the near-black number; a click elsewhere repaints
@@ -259,9 +268,12 @@ void TstPicking::painters_data() {
 void TstPicking::painters() {
     QFETCH(Painter, painter);
     QFETCH(CellSettings, expected);
-    const QList<int> others = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    const QList<int> chosen =
-        painter == Painter::QuickPickPainting ? QList<int>{20} + others : others + QList<int>{10};
+    // A card one short of the most, and a quick pick of the most picks: with 20 first for the
+    // painting row, without it for the others.
+    const QList<int> others = testsupport::range(1, rules::kMaxPicks - 1);
+    const QList<int> chosen = painter == Painter::QuickPickPainting
+                                  ? QList<int>{20} + others
+                                  : others + QList<int>{rules::kMaxPicks};
     const bool ballDrop = painter == Painter::BallDropHit || painter == Painter::BallDropDrawn;
     // The ball-drop rows play a game whose first ball is 20, then drop that ball again.
     KenoWindow w(ballDrop ? testsupport::drawValues(testsupport::range(20, 39))

@@ -109,19 +109,18 @@ void TstPlayerCommands::newGameIsTheStartUpGame() {
     const GameTable fresh;
     const View startUp = viewOf(*fresh);
 
-    // Twenty losing games at $5.00 spend the $100.00; one won game at $0.50 leaves money.
-    GameTable w(games(outOfMoney ? QList<QList<int>>(20, kMisses) : QList<QList<int>>{kTwoHits}));
+    // Losing games spend the starting money; one won game a step above the smallest bet leaves
+    // money.
+    GameTable w(games(outOfMoney ? QList<QList<int>>(100, kMisses) : QList<QList<int>>{kTwoHits}));
     w.pick({1, 2});
-    w->BtnBetUp_Click();
-    for (int i = 0; i < 18 && outOfMoney; ++i) {
+    if (outOfMoney) {
+        QVERIFY(w.loseDownTo(rules::Money()));
+    } else {
         w->BtnBetUp_Click();
-    }
-    for (int i = 0; i < (outOfMoney ? 20 : 1); ++i) {
         w->BtnPlay_Click();
     }
     w->BtnQuik_Click();
-    QCOMPARE(w->ui().LblWinnings->caption(),
-             outOfMoney ? QStringLiteral("$ .00") : QStringLiteral("$ 103.50"));
+    QCOMPARE(w->state().Money > rules::Money(), !outOfMoney);
     QVERIFY(viewOf(*w) != startUp);
 
     MessageRecorder recorder;

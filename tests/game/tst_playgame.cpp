@@ -13,6 +13,7 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "examples.h"
 #include "gamesoundstest.h"
 #include "gametable.h"
 #include "rules/amountformat.h"
@@ -27,6 +28,8 @@ using testsupport::drawValues;
 using testsupport::GameTable;
 using testsupport::range;
 using rules::operator""_usd;
+
+Q_DECLARE_METATYPE(rules::PlayRefusal)
 
 namespace {
 
@@ -111,11 +114,16 @@ private Q_SLOTS:
 };
 
 // The window and the rules against each other: the window shows, ball by ball, the round the
-// rules decide for the same card, bet and draw (ten picks, eight of them drawn, at three steps
-// above the smallest bet), and ends in the state the round leaves.
+// rules decide for the same card, bet and draw (the most picks, all but two of them drawn first,
+// at three steps above the smallest bet), and ends in the state the round leaves.
 void TstPlayGame::knownDraw() {
-    const QList<int> picks = {3, 7, 12, 19, 24, 33, 41, 56, 68, 77};
-    const QList<int> draw = {3, 7, 12, 19, 24, 33, 41, 56, 1, 2, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15};
+    const QList<int> picks = testsupport::fullCard();
+    QList<int> draw = picks.mid(0, picks.size() - 2);
+    for (int n = 1; draw.size() < 20; ++n) {
+        if (!picks.contains(n)) {
+            draw << n;
+        }
+    }
     GameTable w(drawValues(draw));
     w.pick(picks);
     for (int i = 0; i < 3; ++i) {
@@ -147,9 +155,9 @@ void TstPlayGame::knownDraw() {
         const int n = round.balls[static_cast<std::size_t>(k)];
         (round.marks[static_cast<std::size_t>(k)] == rules::BallMark::Hit ? hits : drawnOnly) << n;
     }
-    QCOMPARE(
-        testsupport::boardLooks(*w),
-        testsupport::expectedBoard({{{68, 77}, "picked"}, {hits, "hit"}, {drawnOnly, "drawn"}}));
+    QCOMPARE(testsupport::boardLooks(*w),
+             testsupport::expectedBoard(
+                 {{picks.mid(picks.size() - 2), "picked"}, {hits, "hit"}, {drawnOnly, "drawn"}}));
     for (int n = 1; n <= 80; ++n) {
         const rules::DrawMark mark = picks.contains(n)  ? rules::DrawMark::Picked
                                      : draw.contains(n) ? rules::DrawMark::Drawn
@@ -157,8 +165,8 @@ void TstPlayGame::knownDraw() {
         QVERIFY2(w->state().DrawBoard[n] == mark, qPrintable(QString::number(n)));
     }
     // The card and the bet stay for the next game.
-    QCOMPARE(w->state().PickCount, 10);
-    QVERIFY(w->state().picked(68));
+    QCOMPARE(w->state().PickCount, rules::kMaxPicks);
+    QVERIFY(w->state().picked(picks.last()));
     QCOMPARE(w->state().Bet, before.Bet);
     QCOMPARE(w->state().SpinCount, 1);
     QCOMPARE(w->ui().LblSpinCount->caption(), QStringLiteral("1"));
@@ -245,53 +253,65 @@ void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
     QCOMPARE(ballNumbers(*w), asText(range(61, 80)));
 }
 
-// A lost game that leaves $0.25 at a bet of $1.00: play, quick pick, trash card, exit and help come
-// back, neither bet button (which buttons each bet and balance enable is the rules' table).
+// A lost game that leaves the smallest bet's money, at the bet of three presses up: the buttons
+// the rules give after it come back (which buttons each bet and balance enable is the rules'
+// table: here neither bet button).
 void TstPlayGame::controlsAfterAGame() {
+    const Money bet = testsupport::betAfter(3);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
-    QVERIFY(w.loseDownTo(1.25_usd));
-    w.setBet(1.00_usd);
+    QVERIFY(w.loseDownTo(bet + rules::kSmallestBet));
+    w.setBet(bet);
     w.device().clearWritten();
     w->BtnPlay_Click();
-    QCOMPARE(w->state().Money.units(), (0.25_usd).units());
-    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ .25"));
+    QCOMPARE(w->state().Money, rules::kSmallestBet);
+    QCOMPARE(w->ui().LblWinnings->caption(),
+             QString::fromStdString(rules::formatDollar(rules::kSmallestBet)));
     QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 0.00"));
+    const QString buttonsAfter =
+        testsupport::appliedTo(testsupport::shown(rules::whenGameStarts()),
+                               rules::afterGame(w->state(), bet, rules::kSmallestBet));
+    QCOMPARE(buttonsAfter.mid(1, 2), QStringLiteral("00"));
     // A lost game leaves the banner blank until the next tick.
-    QCOMPARE(momentOf(*w), (Moment{99, true, "1001111", "", 0, (0.25_usd).units(), 20}));
+    QCOMPARE(momentOf(*w),
+             (Moment{99, true, buttonsAfter, "", 0, rules::kSmallestBet.units(), 20}));
     QCOMPARE(w.sounds(), QStringList(20, "Balldrop"));
 }
 
 void TstPlayGame::refusal_data() {
     QTest::addColumn<int>("moneyCents");
+    QTest::addColumn<rules::PlayRefusal>("refusal");
     QTest::addColumn<QString>("banner");
-    QTest::addColumn<QString>("buttonsAfter");
     QTest::addColumn<QList<services::ShownMessage>>("asked");
-    // At a bet of $1.00; which balance is refused how is the rules' table. A player with no money
-    // is offered a new game (and says no here); one short of the bet can lower it, unasked.
+    // At the bet of three presses up; which balance is refused how is the rules' table. A player
+    // with no money is offered a new game (and says no here); one short of the bet can lower it,
+    // unasked.
     QTest::newRow("out of money")
-        << 0 << "Sorry Your Out Of Money !!"
-        << "0000011"
+        << 0 << rules::PlayRefusal::OutOfMoney << "Sorry Your Out Of Money !!"
         << QList<services::ShownMessage>{
                {QStringLiteral("You are out of money. Start a new game with $ 100.00?"),
                 QStringLiteral("New Game"), services::MessageIcon::Question}};
-    QTest::newRow("not enough credits") << 50 << "Not Enough Credits !!!"
-                                        << "1011111" << QList<services::ShownMessage>{};
+    QTest::newRow("not enough credits")
+        << 50 << rules::PlayRefusal::NotEnoughCredits << "Not Enough Credits !!!"
+        << QList<services::ShownMessage>{};
 }
 
 // A refused press counts, shows its message with the plain pointer and stops the banner timer;
 // it takes no money, draws nothing and plays nothing.
 void TstPlayGame::refusal() {
     QFETCH(int, moneyCents);
+    QFETCH(rules::PlayRefusal, refusal);
     QFETCH(QString, banner);
-    QFETCH(QString, buttonsAfter);
     QFETCH(QList<services::ShownMessage>, asked);
+    const QString buttonsAfter = testsupport::appliedTo(testsupport::shown(rules::whenGameStarts()),
+                                                        rules::afterRefusal(refusal));
     services::MessageRecorder recorder;
     recorder.answer(false);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(Money::fromCents(moneyCents)));
-    w.setBet(1.00_usd);
+    w.setBet(testsupport::betAfter(3));
+    QCOMPARE(rules::refusalToPlay(w->state().Money, w->state().Bet), refusal);
     w->ui().LblWinnings->setCaption(QStringLiteral("as before"));
     w.device().clearWritten();
     const QStringList looks = testsupport::boardLooks(*w);
@@ -314,15 +334,17 @@ void TstPlayGame::refusal() {
     QVERIFY(!w->gameRunning());
 }
 
-// $0.50 at a bet of $1.00 is refused, and again at $0.75; at $0.50 the game plays. The counter
-// counts every press. (The new game offered at the end is turned down.)
+// Twice the smallest bet at the bet of three presses up is refused, and again at every bet down
+// to the money; there the game plays, and once the money is gone the press is refused for want
+// of it. The counter counts every press. (The new games offered are turned down.)
 void TstPlayGame::refusedPressesCountAndLoweringTheBetPlays() {
     services::MessageRecorder recorder;
     recorder.answer(false);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
-    QVERIFY(w.loseDownTo(0.50_usd));
-    w.setBet(1.00_usd);
+    const Money money = rules::kSmallestBet + rules::kSmallestBet;
+    QVERIFY(w.loseDownTo(money));
+    w.setBet(testsupport::betAfter(3));
     w.device().clearWritten();
     const std::int64_t spins = w->state().SpinCount;
     const auto spinsShown = [&](int more) { return QString::number(spins + more); };
@@ -330,19 +352,27 @@ void TstPlayGame::refusedPressesCountAndLoweringTheBetPlays() {
     w->BtnPlay_Click();
     QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(2));
     QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
-    w->BtnBetDown_Click();
-    w->BtnPlay_Click();
-    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(3));
-    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
-    w->BtnBetDown_Click();
-    w->BtnPlay_Click();
-    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(4));
-    QCOMPARE(w->state().Money.units(), 0);
+    int presses = 2;
+    while (w->state().Bet > money) {
+        w->BtnBetDown_Click();
+        w->BtnPlay_Click();
+        QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(++presses));
+        if (w->state().Bet > money) {
+            QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
+        }
+    }
+    QCOMPARE(w->state().Money, money - w->state().Bet);
     QCOMPARE(w.sounds().size(), 20);
+    w.setBet(rules::kSmallestBet);
+    while (w->state().Money >= rules::kSmallestBet) {
+        w->BtnPlay_Click();
+        ++presses;
+    }
+    w.device().clearWritten();
     w->BtnPlay_Click();
-    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(5));
+    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(++presses));
     QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
-    QCOMPARE(w.sounds().size(), 20);
+    QCOMPARE(w.sounds().size(), 0);
 }
 
 // After the out-of-money refusal, its new game turned down, the board still takes picks, and two

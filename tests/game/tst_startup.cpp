@@ -9,6 +9,7 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "examples.h"
 #include "imageprobe.h"
 #include "kenowindow.h"
 #include "rules/money.h"
@@ -224,15 +225,16 @@ void TstStartup::variables() {
 // nothing else: run again on a window in the middle of a run, it leaves the rest alone.
 void TstStartup::loadHandlerLeavesTheRestAsItIs() {
     game::FrmKeno& w = **keno_;
-    // A game lost at $1.50 (its draw marks the board), a quick pick, a banner tick.
+    // A game lost at five presses above the smallest bet (its draw marks the board), a quick
+    // pick, a banner tick.
     keno_->pick({70, 71});
-    keno_->setBet(1.50_usd);
+    keno_->setBet(testsupport::betAfter(5));
     w.BtnPlay_Click();
     w.BtnQuik_Click();
     w.Timer1_Timer();
     QVERIFY(w.state().Money < 100.00_usd);
     QCOMPARE(w.state().SpinCount, 1);
-    QCOMPARE(w.state().PickCount, 10);
+    QCOMPARE(w.state().PickCount, rules::kMaxPicks);
     QCOMPARE(w.uiState().BannerFlag, 1);
     w.ui().Timer1->stop();
     w.ui().btnplay->setEnabled(true);

@@ -36,7 +36,7 @@ QStringList untouched(const game::FrmKeno& w) {
     QStringList state = {w.ui().PNLJACKPOT->caption(), w.ui().LblBet->caption(),
                          QString::number(w.state().Bet.units()),
                          QString::number(w.uiState().BannerFlag)};
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= rules::kMaxPicks; ++i) {
         state << QString::number(w.state().QuickPicks[i]);
     }
     for (int k = 1; k <= 20; ++k) {
@@ -126,7 +126,8 @@ void TstTrashCard::leavesBannerBallsQuickPicksAndBet() {
     for (int n = 41; n <= 58; ++n) {
         draw << n;
     }
-    std::vector<double> values = testsupport::quickValues({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const QList<int> card = testsupport::range(1, rules::kMaxPicks);
+    std::vector<double> values = testsupport::quickValues(card);
     const std::vector<double> drawn = testsupport::drawValues(draw);
     values.insert(values.end(), drawn.begin(), drawn.end());
     KenoWindow w(values);
@@ -137,7 +138,11 @@ void TstTrashCard::leavesBannerBallsQuickPicksAndBet() {
     QCOMPARE(w->ui().PNLJACKPOT->caption(), QString());
     w->ui().PNLJACKPOT->setCaption(QStringLiteral("as the banner was"));
     const QStringList before = untouched(*w);
-    QCOMPARE(before.mid(4, 10), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QStringList quickPicks;
+    for (const int n : card) {
+        quickPicks << QString::number(n);
+    }
+    QCOMPARE(before.mid(4, rules::kMaxPicks), quickPicks);
 
     w->BtnWCard_Click();
     QCOMPARE(untouched(*w), before);

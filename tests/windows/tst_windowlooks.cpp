@@ -12,6 +12,7 @@
 #include "controls/label.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "rules/limits.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
@@ -326,8 +327,14 @@ void TstWindowLooks::captions_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
-    const auto row = [](const char* window, const char* control, const char* caption) {
+    const auto row = [](const char* window, const char* control, const QString& caption) {
         QTest::addRow("%s.%s", window, control) << window << control << caption;
+    };
+    // The instructions name the limits the rules hold (tst_limittexts ties them): an amount
+    // without a zero before its point, ".25", "5.00".
+    const auto amount = [](rules::Money money) {
+        const QString text = QString::number(money.toDouble(), 'f', 2);
+        return text.startsWith(QLatin1String("0.")) ? text.mid(1) : text;
     };
     row("FrmHelpMnu", "BtnAbout", "About Vantry...");
     row("FrmHelpMnu", "BtnHelp", "Help ... How to I play ?");
@@ -336,12 +343,17 @@ void TstWindowLooks::captions_data() {
     row("FRm_Help", "Label2",
         "Playing Keno is Very Easy... Winning on the Other Hand can Sometimes be Difficult.");
     row("FRm_Help", "Label3",
-        "To Play Keno you need to pick between 2 and 10 numbers.  Adjust your bet, Which can be "
-        "between .25 cents and 5.00.  Then push the button marked \"Play Game\"  and your Off....");
+        QStringLiteral("To Play Keno you need to pick between %1 and %2 numbers.  Adjust your bet, "
+                       "Which can be between %3 cents and %4.  Then push the button marked "
+                       "\"Play Game\"  and your Off....")
+            .arg(rules::kMinPicks)
+            .arg(rules::kMaxPicks)
+            .arg(amount(rules::kSmallestBet), amount(rules::kLargestBet)));
     row("FRm_Help", "Label4", "The Quick Pick Feature:");
     row("FRm_Help", "Label5",
-        "This Button will Clear out the Previous set of Numbers that you were Playing.  Then it "
-        "will Automatically pick 10 new ones for you.");
+        QStringLiteral("This Button will Clear out the Previous set of Numbers that you were "
+                       "Playing.  Then it will Automatically pick %1 new ones for you.")
+            .arg(rules::kMaxPicks));
     row("FRm_Help", "Label6", "Wipe Card");
     row("FRm_Help", "Label7",
         "This Button Clears out you previous set of numbers and resets the Board.");
