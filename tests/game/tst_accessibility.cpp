@@ -16,7 +16,6 @@
 #include "examples.h"
 #include "kenowindow.h"
 #include "rules/amountformat.h"
-#include "rules/paycolumn.h"
 #include "rules/win.h"
 #include "services/messagebox.h"
 
@@ -281,14 +280,12 @@ void TestAccessibility::payRows_data() {
     // The rows the rules' column holds, each as one sentence: "2 hits pays $ 2.00", "1 hit pays
     // $ .25", the padded amounts read without their blank.
     const auto sentences = [](int picks, int betRaises) {
-        const rules::PayColumn column = rules::payColumn(picks, testsupport::betAfter(betRaises));
         QStringList heard;
-        for (int r = 0; r < column.rows; ++r) {
-            const rules::PayLine& line = column.lines[static_cast<std::size_t>(r)];
+        for (const auto& [hits, amount] :
+             testsupport::payLines(picks, testsupport::betAfter(betRaises))) {
             heard << QStringLiteral("%1 %2 pays %3")
-                         .arg(line.hits)
-                         .arg(line.hits == 1 ? "hit" : "hits",
-                              QString::fromStdString(line.amount).trimmed());
+                         .arg(hits)
+                         .arg(hits == 1 ? "hit" : "hits", amount.trimmed());
         }
         return heard;
     };

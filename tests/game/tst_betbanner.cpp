@@ -8,12 +8,12 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "gamesoundstest.h"
 #include "kenowindow.h"
 #include "rules/amountformat.h"
 #include "rules/bet.h"
 #include "rules/money.h"
-#include "rules/paycolumn.h"
 
 using rules::Money;
 using rules::operator""_usd;
@@ -133,10 +133,10 @@ void TstBetBanner::betChangeRescalesTheColumn() {
         w->BtnPick_Click(n);
     }
     const auto column = [&w] {
-        const rules::PayColumn rows = rules::payColumn(w->state().PickCount, w->state().Bet);
         QStringList shown(rules::kPayRows, QStringLiteral("hidden"));
-        for (int r = 0; r < rows.rows; ++r) {
-            shown[r] = QString::fromStdString(rows.lines[static_cast<std::size_t>(r)].amount);
+        qsizetype r = 0;
+        for (const auto& line : testsupport::payLines(w->state().PickCount, w->state().Bet)) {
+            shown[r++] = line.second;
         }
         return shown;
     };

@@ -7,7 +7,6 @@
 #include "game/frmkeno.h"
 #include "kenowindow.h"
 #include "rules/money.h"
-#include "rules/paycolumn.h"
 
 using rules::Money;
 
@@ -57,27 +56,23 @@ QStringList rowsThenHidden(const QStringList& rows) {
 // The rules' column for a count at a bet, row by row: its hit counts, its amounts, and the two as
 // the window shows them, "hits | amount".
 QStringList hitsOf(int picks, Money bet = rules::kSmallestBet) {
-    const rules::PayColumn rows = rules::payColumn(picks, bet);
     QStringList hits;
-    for (int r = 0; r < rows.rows; ++r) {
-        hits << QString::number(rows.lines[static_cast<std::size_t>(r)].hits);
+    for (const auto& [count, amount] : testsupport::payLines(picks, bet)) {
+        hits << QString::number(count);
     }
     return hits;
 }
 QStringList amountsOf(int picks, Money bet = rules::kSmallestBet) {
-    const rules::PayColumn rows = rules::payColumn(picks, bet);
     QStringList amounts;
-    for (int r = 0; r < rows.rows; ++r) {
-        amounts << QString::fromStdString(rows.lines[static_cast<std::size_t>(r)].amount);
+    for (const auto& [count, amount] : testsupport::payLines(picks, bet)) {
+        amounts << amount;
     }
     return amounts;
 }
 QStringList rowsOf(int picks, Money bet = rules::kSmallestBet) {
     QStringList rows;
-    const QStringList hits = hitsOf(picks, bet);
-    const QStringList amounts = amountsOf(picks, bet);
-    for (qsizetype r = 0; r < hits.size(); ++r) {
-        rows << hits[r] + QStringLiteral(" | ") + amounts[r];
+    for (const auto& [count, amount] : testsupport::payLines(picks, bet)) {
+        rows << QString::number(count) + QStringLiteral(" | ") + amount;
     }
     return rows;
 }

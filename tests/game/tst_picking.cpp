@@ -11,7 +11,6 @@
 #include "examples.h"
 #include "gamesoundstest.h"
 #include "kenowindow.h"
-#include "rules/paycolumn.h"
 #include "services/messagebox.h"
 
 using services::MessageIcon;
@@ -155,11 +154,10 @@ void TstPicking::takingBackAtTheMaximum() {
     oneLess.removeOne(47);
     std::sort(oneLess.begin(), oneLess.end());
     const int left = rules::kMaxPicks - 1;
-    const rules::PayColumn column = rules::payColumn(left, rules::kSmallestBet);
     QStringList rows(rules::kPayRows, QStringLiteral("hidden"));
-    for (int r = 0; r < column.rows; ++r) {
-        const rules::PayLine& line = column.lines[static_cast<std::size_t>(r)];
-        rows[r] = QStringLiteral("%1 %2").arg(line.hits).arg(QString::fromStdString(line.amount));
+    qsizetype r = 0;
+    for (const auto& [hits, amount] : testsupport::payLines(left, rules::kSmallestBet)) {
+        rows[r++] = QStringLiteral("%1 %2").arg(hits).arg(amount);
     }
     QCOMPARE(cardOf(*w), (CardState{oneLess, left, QString::number(left), true, rows}));
     // Taken back at the maximum, the number is black at once.

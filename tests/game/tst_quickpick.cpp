@@ -6,9 +6,9 @@
 #include "cellsettings.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
+#include "examples.h"
 #include "gamesoundstest.h"
 #include "kenowindow.h"
-#include "rules/paycolumn.h"
 
 using testsupport::KenoWindow;
 using testsupport::quickValues;
@@ -44,10 +44,10 @@ QStringList shownHits(const game::FrmKeno& w) {
 
 // The hit counts of the column for the most picks, and the rows it leaves hidden.
 QStringList mostPicksRows() {
-    const rules::PayColumn column = rules::payColumn(rules::kMaxPicks, rules::kSmallestBet);
     QStringList rows(rules::kPayRows, QStringLiteral("hidden"));
-    for (int r = 0; r < column.rows; ++r) {
-        rows[r] = QString::number(column.lines[static_cast<std::size_t>(r)].hits);
+    qsizetype r = 0;
+    for (const auto& line : testsupport::payLines(rules::kMaxPicks, rules::kSmallestBet)) {
+        rows[r++] = QString::number(line.first);
     }
     return rows;
 }

@@ -3,6 +3,7 @@
 
 #include "rules/bet.h"
 #include "rules/limits.h"
+#include "rules/paycolumn.h"
 
 namespace testsupport {
 
@@ -26,6 +27,16 @@ QList<rules::Money> betSteps() {
         steps << rules::raisedBet(steps.back());
     }
     return steps;
+}
+
+QList<std::pair<int, QString>> payLines(int picks, rules::Money bet) {
+    const rules::PayColumn column = rules::payColumn(picks, bet);
+    QList<std::pair<int, QString>> lines;
+    for (int r = 0; r < column.rows; ++r) {
+        const rules::PayLine& line = column.lines[static_cast<std::size_t>(r)];
+        lines.append({line.hits, QString::fromStdString(line.amount)});
+    }
+    return lines;
 }
 
 }  // namespace testsupport
