@@ -1,5 +1,5 @@
 # vantry_reuse_headers(target FROM owner [MOC file]): builds `target` with the Qt headers that
-# `owner` precompiled (the widget room that precompiled them, or the test kit for the tests),
+# `owner` precompiled (the services, the first room over Qt's widgets, or the test kit for the tests),
 # which needs the two to be compiled with the same flags and definitions.
 #
 # Every source of the target is compiled with those headers, so the target is built without
