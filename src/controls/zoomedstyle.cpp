@@ -2,8 +2,10 @@
 #include "controls/zoomedstyle.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QWidget>
@@ -127,6 +129,31 @@ void ZoomedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
                   option->palette.color(usable ? QPalette::Active : QPalette::Disabled,
                                         QPalette::ButtonText));
     }
+}
+
+void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    const bool choice = qobject_cast<const QCheckBox*>(widget) != nullptr ||
+                        qobject_cast<const QRadioButton*>(widget) != nullptr;
+    if (element != PE_FrameFocusRect || !choice) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // As the style does: the focus is marked once the keyboard has moved it in the window.
+    if (!option->state.testFlag(State_KeyboardFocusChange)) {
+        return;
+    }
+    const int width = zoomed(2);
+    const QRect& ring = option->rect;
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->drawRect(ring);
+    QPen dashes(Qt::black, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dashes.setDashPattern({2, 2});
+    painter->setPen(dashes);
+    painter->drawRect(ring);
+    painter->restore();
 }
 
 void useZoomedStyle(QWidget* control) {

@@ -8,7 +8,10 @@ namespace controls {
 // The desktop's style draws the box of a check box, the ring of a radio button, the arrows of a
 // spin box and the thickness of a scroll bar at one size, whatever the font: at 200 % they would
 // stand at half the size of their text. This style draws them at the view's zoom (zoom.h), asked
-// at every paint, and leaves everything else to the style it stands for.
+// at every paint, and leaves everything else to the style it stands for. It also marks the
+// keyboard focus of a check box or a radio button as the board marks its cells' (Panel3D): a ring
+// of black and white dashes, which stands out on the navy of the game's windows, where the
+// style's own thin line in the highlight colour is lost.
 class ZoomedStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -21,6 +24,8 @@ public:
                          SubControl subControl, const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     ZoomedStyle();

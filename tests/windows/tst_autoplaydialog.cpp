@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <memory>
 
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void typedAmounts();
     void textsFitAtTheZoom_data();
     void textsFitAtTheZoom();
+    void keyboardFocusShows_data();
+    void keyboardFocusShows();
 
 private:
     // Offers the dialog to a player with `cents` and waits until it has the keyboard, so that the
@@ -330,6 +333,48 @@ void TstAutoPlayDialog::textsFitAtTheZoom() {
     for (QAbstractSpinBox* box : dialog_->findChildren<QAbstractSpinBox*>()) {
         box->setFocus();
         QVERIFY2(box->sizeHint().height() <= box->height() + 2, qPrintable(box->text()));
+    }
+}
+
+void TstAutoPlayDialog::keyboardFocusShows_data() {
+    textsFitAtTheZoom_data();
+}
+
+// A count or a limit reached with the keyboard is marked as the board's cells are, by a ring of
+// black and white dashes that stands out on the navy; the style's own mark is a thin line in the
+// highlight colour, lost on it.
+void TstAutoPlayDialog::keyboardFocusShows() {
+    QFETCH(int, zoom);
+    controls::setZoom(zoom);
+    QVERIFY(open(10000));
+    QWidget* first = dialog_->focusWidget();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClick(dialog_->focusWidget(), Qt::Key_Backtab);
+    for (QAbstractButton* choice : {static_cast<QAbstractButton*>(dialog_->countChoices[1]),
+                                    static_cast<QAbstractButton*>(dialog_->winLimitChoice)}) {
+        choice->setFocus(Qt::TabFocusReason);
+        QCOMPARE(dialog_->focusWidget(), choice);
+        QStyleOptionButton option;
+        option.initFrom(choice);
+        option.text = choice->text();
+        const QRect ring = choice->style()->subElementRect(qobject_cast<QCheckBox*>(choice)
+                                                               ? QStyle::SE_CheckBoxFocusRect
+                                                               : QStyle::SE_RadioButtonFocusRect,
+                                                           &option, choice);
+        const QImage image = choice->grab().toImage();
+        int white = 0;
+        int black = 0;
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, ring.top());
+            white += pixel == Qt::white ? 1 : 0;
+            black += pixel == Qt::black ? 1 : 0;
+        }
+        QVERIFY2(white >= ring.width() / 4 && black >= ring.width() / 4,
+                 qPrintable(QStringLiteral("%1: %2 white and %3 black of %4 pixels")
+                                .arg(choice->text())
+                                .arg(white)
+                                .arg(black)
+                                .arg(ring.width())));
     }
 }
 
