@@ -170,8 +170,13 @@ void AutoPlayDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void AutoPlayDialog::closeEvent(QCloseEvent* event) {
+    // Only a dialog on the screen is cancelled: closing it again once it is gone (after Start,
+    // say) tells nothing.
+    const bool shown = isVisible();
     SecondaryWindow::closeEvent(event);
-    Q_EMIT cancelled();
+    if (shown) {
+        Q_EMIT cancelled();
+    }
 }
 
 }  // namespace windows

@@ -262,11 +262,15 @@ void TstAutoPlayDialog::enterStartsUnlessCancelHasTheFocus() {
 // The dialog offers what the player chose last, and checks the money limit against the money of
 // the new offer.
 void TstAutoPlayDialog::choiceKeptForTheNextOffer() {
+    QSignalSpy cancelled(dialog_.get(), &AutoPlayDialog::cancelled);
     QVERIFY(open(10000));
     QTest::mouseClick(dialog_->countChoices[3], Qt::LeftButton);
     chooseLimit(dialog_->moneyLimitChoice, dialog_->moneyLimit, 6000);
     QTest::mouseClick(dialog_->start, Qt::LeftButton);
 
+    // A dialog already gone cancels nothing when it is closed.
+    dialog_->close();
+    QCOMPARE(cancelled.size(), 0);
     dialog_->offer(Money::fromCents(8000));
     QCOMPARE(dialog_->plan(), std::optional(plan(50, std::nullopt, 6000)));
     dialog_->close();
