@@ -1,11 +1,14 @@
 // ZoomedStyle: indicator and scroll bar metrics, and spin box buttons, at the zoom.
 #include "controls/zoomedstyle.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QWidget>
@@ -143,8 +146,11 @@ void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     if (!option->state.testFlag(State_KeyboardFocusChange)) {
         return;
     }
+    // A pixel clear of the text on every side, within the control.
     const int width = zoomed(2);
-    const QRect& ring = option->rect;
+    const int clear = zoomed(1);
+    const QRect ring =
+        option->rect.adjusted(-clear, -clear, clear, clear).intersected(widget->rect());
     painter->save();
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -156,10 +162,16 @@ void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     painter->restore();
 }
 
-void useZoomedStyle(QWidget* control) {
-    control->setStyle(ZoomedStyle::instance());
-    for (QWidget* inside : control->findChildren<QWidget*>()) {
-        inside->setStyle(ZoomedStyle::instance());
+void useZoomedStyle(QWidget* window) {
+    for (QWidget* inside : window->findChildren<QWidget*>()) {
+        // A scroll area lays out its scroll bars by its own style's metrics.
+        if (qobject_cast<QCheckBox*>(inside) != nullptr ||
+            qobject_cast<QRadioButton*>(inside) != nullptr ||
+            qobject_cast<QAbstractSpinBox*>(inside) != nullptr ||
+            qobject_cast<QAbstractScrollArea*>(inside) != nullptr ||
+            qobject_cast<QScrollBar*>(inside) != nullptr) {
+            inside->setStyle(ZoomedStyle::instance());
+        }
     }
 }
 

@@ -31,7 +31,8 @@ private:
     ZoomedStyle();
 };
 
-// Draws `control` and every control inside it in the zoomed style.
-void useZoomedStyle(QWidget* control);
+// Draws the check boxes, radio buttons, spin boxes and scroll areas of `window` in the zoomed
+// style. Everything else keeps the style it has: the push buttons look as in the other windows.
+void useZoomedStyle(QWidget* window);
 
 }  // namespace controls

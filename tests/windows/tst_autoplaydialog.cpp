@@ -365,13 +365,23 @@ void TstAutoPlayDialog::keyboardFocusShows() {
                                                                ? QStyle::SE_CheckBoxFocusRect
                                                                : QStyle::SE_RadioButtonFocusRect,
                                                            &option, choice);
+        // The ring's top edge lies on a row near the top of the style's focus rectangle: the row
+        // there with the most dashes.
         const QImage image = choice->grab().toImage();
         int white = 0;
         int black = 0;
-        for (int x = ring.left(); x <= ring.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, ring.top());
-            white += pixel == Qt::white ? 1 : 0;
-            black += pixel == Qt::black ? 1 : 0;
+        for (int y = std::max(0, ring.top() - 3); y <= ring.top() + 3; ++y) {
+            int whiteHere = 0;
+            int blackHere = 0;
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                whiteHere += pixel == Qt::white ? 1 : 0;
+                blackHere += pixel == Qt::black ? 1 : 0;
+            }
+            if (std::min(whiteHere, blackHere) > std::min(white, black)) {
+                white = whiteHere;
+                black = blackHere;
+            }
         }
         QVERIFY2(white >= ring.width() / 4 && black >= ring.width() / 4,
                  qPrintable(QStringLiteral("%1: %2 white and %3 black of %4 pixels")
