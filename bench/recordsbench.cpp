@@ -10,10 +10,9 @@
 #include <functional>
 #include <vector>
 
+#include "generatedgames.h"
 #include "procstats.h"
 #include "records/recordsstore.h"
-#include "rulesplayer.h"
-#include "seededrandom.h"
 #include "stats.h"
 #include "tablerow.h"
 
@@ -27,25 +26,6 @@ constexpr int kBatch = 10'000;
 constexpr int kRecordedGames = 1'000;
 constexpr int kStatisticsRuns = 25;
 constexpr int kOpenRuns = 10;
-
-// Games of 2 to 10 picks at $0.25 to $5.00, in turn, one a second from late 2023 on.
-class GameMaker {
-public:
-    GameMaker() : random_(2024), player_(random_) {}
-
-    records::GameRecord next() {
-        const int picks = 2 + static_cast<int>(count_ % 9);
-        const auto bet = rules::Money::fromCents(25 * (1 + static_cast<int>(count_ % 20)));
-        const records::UtcTime ended(std::chrono::seconds(1'700'000'000 + count_));
-        ++count_;
-        return player_.playQuickCard(picks, bet, ended);
-    }
-
-private:
-    testsupport::SeededRandom random_;
-    testsupport::RulesPlayer player_;
-    std::int64_t count_ = 0;
-};
 
 // The store's lines, each a failure of the run: every figure was to be measured on working
 // records.
@@ -77,21 +57,12 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const fs::path file = fs::path(dir.path().toStdString()) / "vantry" / "records.sqlite";
     Lines lines;
-    GameMaker maker;
+    bench::GameMaker maker;
 
     double generateSeconds = 0;
     {
         records::RecordsStore store(file, lines.warn());
-        std::vector<records::GameRecord> batch;
-        const double start = bench::monotonicSeconds();
-        for (int done = 0; done < kGeneratedGames; done += kBatch) {
-            batch.clear();
-            for (int i = 0; i < kBatch; ++i) {
-                batch.push_back(maker.next());
-            }
-            store.record(batch);
-        }
-        generateSeconds = bench::monotonicSeconds() - start;
+        generateSeconds = bench::recordGenerated(store, maker, kGeneratedGames, kBatch);
     }
     const auto bytes = static_cast<double>(fs::file_size(file));
 

@@ -48,7 +48,9 @@ run "per-call times (7)" 300 env QT_QPA_PLATFORM=offscreen build/bench/vantry_ca
 # A screen that takes every zoom step, 300 % included.
 run "memory over zoom changes (8)" 300 \
   scripts/xvfb-session.sh --size 2048x1536x24 --timeout 280 -- build/bench/vantry_zoombench
-run "records of a million games (9)" 300 build/bench/vantry_recordsbench
+run "records of a million games (9a-9d)" 300 build/bench/vantry_recordsbench
+run "the statistics window over a million games (9e, 9f)" 300 \
+  scripts/xvfb-session.sh --timeout 280 -- build/bench/vantry_statisticsbench
 
 # One table, in the order of the figures, then the notes.
 {

@@ -1,9 +1,10 @@
-// The accessible interfaces of Panel3D and Label, and the factory that hands them out.
+// The accessible interfaces of Panel3D, Label and NumberCell, and the factory that hands them out.
 #include "controls/accessiblecontrols.h"
 
 #include <QAccessibleWidget>
 
 #include "controls/label.h"
+#include "controls/numbercell.h"
 #include "controls/panel3d.h"
 
 namespace controls {
@@ -76,6 +77,10 @@ QAccessibleInterface* controlsFactory(const QString& className, QObject* object)
     }
     if (className == QLatin1String("controls::Label")) {
         return new AccessibleLabel(static_cast<Label*>(object));
+    }
+    if (className == QLatin1String("controls::NumberCell")) {
+        // Read by its accessible name, which says what its number, colour and marks show.
+        return new QAccessibleWidget(static_cast<NumberCell*>(object), QAccessible::StaticText);
     }
     return nullptr;
 }

@@ -1,4 +1,4 @@
-// PlayerSettings: two keys of an INI file's general section, over a SettingsFile.
+// PlayerSettings: three keys of an INI file's general section, over a SettingsFile.
 #include "services/playersettings.h"
 
 #include <charconv>
@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kFileName = "vantry.conf";
 const std::string kSoundKey = "sound";
 const std::string kZoomKey = "zoom";
+const std::string kDrawSpeedKey = "drawspeed";
 
 // The zoom as the file holds it: its step in plain decimal digits, nothing else.
 std::optional<int> zoomStep(const std::string& value) {
@@ -60,6 +61,11 @@ void PlayerSettings::setZoomPercent(int percent) {
     write(kZoomKey, std::to_string(percent));
 }
 
+void PlayerSettings::setDrawSpeed(rules::DrawSpeed speed) {
+    drawSpeed_ = speed;
+    write(kDrawSpeedKey, std::string(rules::settingValue(speed)));
+}
+
 std::string PlayerSettings::failureLine(const std::string& what,
                                         const SettingsFailure& failure) const {
     std::string line = what + " in " + quotedPath(file()) + ": ";
@@ -91,6 +97,9 @@ void PlayerSettings::read() {
     if (const auto zoom = ini::generalValue(read.bytes, kZoomKey)) {
         readZoom(*zoom);
     }
+    if (const auto speed = ini::generalValue(read.bytes, kDrawSpeedKey)) {
+        readDrawSpeed(*speed);
+    }
 }
 
 void PlayerSettings::readSound(const std::string& value) {
@@ -109,6 +118,16 @@ void PlayerSettings::readZoom(const std::string& value) {
     }
     warn_("ignoring " + kZoomKey + "=" + services::quoted(value) + " in " + quotedPath(file()) +
           " (" + services::zoomStepList() + "); the zoom is 100");
+}
+
+void PlayerSettings::readDrawSpeed(const std::string& value) {
+    if (const auto speed = rules::drawSpeedOf(value)) {
+        drawSpeed_ = *speed;
+        return;
+    }
+    warn_("ignoring " + kDrawSpeedKey + "=" + services::quoted(value) + " in " +
+          quotedPath(file()) + " (" + std::string(rules::drawSpeedValueList()) +
+          "); the draw speed is " + std::string(rules::settingValue(rules::DrawSpeed::Normal)));
 }
 
 void PlayerSettings::write(const std::string& key, const std::string& value) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "rules/drawspeed.h"
 #include "services/settingsfile.h"
 #include "services/terminalline.h"
 
@@ -41,11 +42,15 @@ public:
     // The view's zoom in percent, one of the zoom steps; 100 by default.
     int zoomPercent() const { return zoomPercent_; }
     void setZoomPercent(int percent);
+    // How fast the balls of a draw come; Normal by default.
+    rules::DrawSpeed drawSpeed() const { return drawSpeed_; }
+    void setDrawSpeed(rules::DrawSpeed speed);
 
 private:
     void read();
     void readSound(const std::string& value);
     void readZoom(const std::string& value);
+    void readDrawSpeed(const std::string& value);
     void write(const std::string& key, const std::string& value);
     // "<what> in "<file>": [<path at fault>: ]<reason>", each name quoted for a line.
     std::string failureLine(const std::string& what, const SettingsFailure& failure) const;
@@ -54,6 +59,7 @@ private:
     Warn warn_;
     bool soundOn_ = true;
     int zoomPercent_ = 100;
+    rules::DrawSpeed drawSpeed_ = rules::DrawSpeed::Normal;
 };
 
 }  // namespace services

@@ -48,17 +48,18 @@ PROBES = [
     ("src/controls/label.cpp", '#include "rules/money.h"', False),
     ("src/controls/label.cpp", '#include "windows/frm_exit.h"', False),
     ("src/controls/label.cpp", '#include "game/frmkeno.h"', False),
-    # The windows are built from the controls and know nothing of the game.
+    # The windows are built from the controls, show the rules' amounts and the records, and know
+    # nothing of the game.
     ("src/windows/frm_exit.cpp", '#include "controls/label.h"', True),
+    ("src/windows/frm_exit.cpp", '#include "records/statistics.h"', True),
     ("src/windows/frm_exit.cpp", '#include "game/frmkeno.h"', False),
-    ("src/windows/frm_exit.cpp", '#include "rules/card.h"', False),
     ("src/windows/frm_exit.cpp", '#include "sound/wavesound.h"', False),
     # The game sees every room below it, no SDL, and nothing of the program before it.
     ("src/game/frmkeno.cpp", '#include "windows/keyswindow.h"', True),
     ("src/game/frmkeno.cpp", '#include "sound/sdlwaveout.h"', True),
     ("src/game/frmkeno.cpp", "#include <SDL.h>", False),
     ("src/game/frmkeno.cpp", '#include "app/commandline.h"', False),
-    ("src/game/frmkeno.cpp", '#include "records/recordsstore.h"', False),
+    ("src/game/frmkeno.cpp", '#include "records/recordsstore.h"', True),
 ]
 
 

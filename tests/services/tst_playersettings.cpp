@@ -1,7 +1,7 @@
-// Tests of the player's settings store: the defaults, the sound and the zoom kept across runs,
-// folders of any name, the XDG rules for where it lives, files that cannot be read, written or
-// understood, every kind of thing that can stand where the file should be (only a regular file is
-// ever written, and nothing waits), and two copies of the game writing at once.
+// Tests of the player's settings store: the defaults, the sound, the zoom and the draw speed kept
+// across runs, folders of any name, the XDG rules for where it lives, files that cannot be read,
+// written or understood, every kind of thing that can stand where the file should be (only a
+// regular file is ever written, and nothing waits), and two copies of the game writing at once.
 #include <QtTest>
 
 #include <fcntl.h>
@@ -143,6 +143,7 @@ void TstPlayerSettings::firstRunHasTheDefaults() {
     Store store(root_ / "vantry");
     QVERIFY(store.settings.soundOn());
     QCOMPARE(store.settings.zoomPercent(), 100);
+    QCOMPARE(store.settings.drawSpeed(), rules::DrawSpeed::Normal);
     QVERIFY(store.warnings.isEmpty());
     // Nothing is written until the player chooses something.
     QVERIFY(!fs::exists(root_ / "vantry"));
@@ -165,19 +166,26 @@ void TstPlayerSettings::keptAcrossRuns() {
         Store first(folder);
         first.settings.setSoundOn(false);
         first.settings.setZoomPercent(150);
+        first.settings.setDrawSpeed(rules::DrawSpeed::Fast);
         QVERIFY2(first.warnings.isEmpty(), qPrintable(first.warnings.join('\n')));
     }
     QCOMPARE(testsupport::fileBytes(folder / "vantry.conf"),
-             QByteArray("[General]\nsound=false\nzoom=150\n"));
+             QByteArray("[General]\nsound=false\nzoom=150\ndrawspeed=fast\n"));
     {
         Store second(folder);
         QVERIFY(!second.settings.soundOn());
         QCOMPARE(second.settings.zoomPercent(), 150);
+        QCOMPARE(second.settings.drawSpeed(), rules::DrawSpeed::Fast);
         second.settings.setSoundOn(true);
+        second.settings.setDrawSpeed(rules::DrawSpeed::Instant);
     }
+    // Each change wrote its own key only.
+    QCOMPARE(testsupport::fileBytes(folder / "vantry.conf"),
+             QByteArray("[General]\nsound=true\nzoom=150\ndrawspeed=instant\n"));
     Store third(folder);
     QVERIFY(third.settings.soundOn());
     QCOMPARE(third.settings.zoomPercent(), 150);
+    QCOMPARE(third.settings.drawSpeed(), rules::DrawSpeed::Instant);
     QVERIFY(third.warnings.isEmpty());
     QCOMPARE(changedPaths({}, snapshot(folder)), QStringList{"vantry.conf"});
 }
@@ -202,6 +210,14 @@ void TstPlayerSettings::troubledFiles_data() {
     QTest::newRow("a zoom with a sign")
         << QByteArray("[General]\nzoom=+150\n") << R"(^ignoring zoom='\+150' in )"
         << QByteArray("[General]\nzoom=+150\nsound=false\n");
+    QTest::newRow("a draw speed that is none")
+        << QByteArray("[General]\ndrawspeed=turbo\n")
+        << R"(^ignoring drawspeed='turbo' in '.*/vantry\.conf' )"
+           R"(\(normal, fast or instant\); the draw speed is normal$)"
+        << QByteArray("[General]\ndrawspeed=turbo\nsound=false\n");
+    QTest::newRow("a draw speed as the menu names it")
+        << QByteArray("[General]\ndrawspeed=Fast\n") << R"(^ignoring drawspeed='Fast' in )"
+        << QByteArray("[General]\ndrawspeed=Fast\nsound=false\n");
     QTest::newRow("a long value, cut")
         << "[General]\nsound=" + QByteArray(300, 'y') + "\n"
         << R"(^ignoring sound='y{80}…' in '.*/vantry\.conf' \(true or false\))"
@@ -233,6 +249,7 @@ void TstPlayerSettings::troubledFiles() {
     Store store(folder);
     QVERIFY(store.settings.soundOn());
     QCOMPARE(store.settings.zoomPercent(), 100);
+    QCOMPARE(store.settings.drawSpeed(), rules::DrawSpeed::Normal);
     if (readWarning.isEmpty()) {
         QCOMPARE(store.warnings, QStringList());
     } else {
