@@ -21,6 +21,7 @@
 #include "environment.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
+#include "linedrecords.h"
 #include "messageguard.h"
 #include "meteredwaveout.h"
 #include "privatesettings.h"
@@ -110,7 +111,8 @@ Figures playGames(bool idle, const char* where, bench::MessageGuard& messages) {
     bench::MeteredWaveOut meter(device);
     testsupport::ScriptedRandom random(drawsOfOneToTwenty(kRounds * kCards.size()));
     testsupport::PrivateSettings settings;
-    game::Program program(random, meter, settings.settings());
+    testsupport::LinedRecords records(std::nullopt);
+    game::Program program(random, meter, settings.settings(), records.store);
     game::FrmKeno& window = program.window();
     sound::WaveSound& sound = program.sound();
     program.show();

@@ -17,6 +17,7 @@
 #include "game/gamemenus.h"
 #include "gamesoundstest.h"
 #include "gametable.h"
+#include "linedrecords.h"
 #include "modalbox.h"
 #include "services/messagebox.h"
 #include "services/viewzoom.h"
@@ -176,10 +177,28 @@ void TstMenuBar::barHoldsEveryCommand() {
         }
     }
     QCOMPARE(titles, (QStringList{"&Game", "&View", "&Settings", "&Help"}));
-    QCOMPARE(items, (QStringList{"New Game|Ctrl+N", "Exit Game\u2026|Ctrl+Q", "Zoom In|Ctrl+=",
-                                 "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "100 %|", "125 %|",
-                                 "150 %|", "175 %|", "200 %|", "250 %|", "300 %|", "Sound|Ctrl+M",
-                                 "Help|F1", "Instructions|", "Keys|", "About Vantry|"}));
+    QCOMPARE(items, (QStringList{"New Game|Ctrl+N",
+                                 "Statistics\u2026|Ctrl+T",
+                                 "Auto Play\u2026|Ctrl+A",
+                                 "Stop Auto Play|Esc",
+                                 "Maximum Bet|Ctrl+B",
+                                 "Exit Game\u2026|Ctrl+Q",
+                                 "Zoom In|Ctrl+=",
+                                 "Zoom Out|Ctrl+-",
+                                 "Actual Size|Ctrl+0",
+                                 "100 %|",
+                                 "125 %|",
+                                 "150 %|",
+                                 "175 %|",
+                                 "200 %|",
+                                 "250 %|",
+                                 "300 %|",
+                                 "Sound|Ctrl+M",
+                                 "Draw Speed|",
+                                 "Help|F1",
+                                 "Instructions|",
+                                 "Keys|",
+                                 "About Vantry|"}));
 }
 
 void TstMenuBar::itemDoesWhatItsKeyDoes_data() {
@@ -378,7 +397,8 @@ void TstMenuBar::checksFollowTheKeysAndTheKeptSettings() {
     settings.settings().setZoomPercent(150);
     testsupport::FakeWaveOut device;
     testsupport::ScriptedRandom random;
-    game::Program program(random, device, settings.settings());
+    testsupport::LinedRecords records(std::nullopt);
+    game::Program program(random, device, settings.settings(), records.store);
     game::FrmKeno& w = program.window();
     QVERIFY(testsupport::showActive(&w));
     QAction* sound = w.menus().action(rules::Command::SoundSwitch);

@@ -78,6 +78,8 @@ void TstButtonStates::betSteps() {
     QCOMPARE(rules::loweredBet(bet), Money::fromCents(loweredCents));
     QCOMPARE(shown(rules::afterBetUp(rules::raisedBet(bet))), afterUp);
     QCOMPARE(shown(rules::afterBetDown(rules::loweredBet(bet))), afterDown);
+    // Maximum Bet goes where bet up's presses end, from any bet.
+    QCOMPARE(rules::maximumBet(bet), rules::kLargestBet);
 }
 
 void TstButtonStates::refusalToPlay_data() {
