@@ -184,7 +184,9 @@ private:
     // Takes the highlight off the pay-table column's row, if a row has it.
     void clearPayRowHighlight();
     void recordGame(const rules::Round& round);
-    void showBetRaised();
+    // A raised bet shown as bet up shows it: the column rescaled first, then the bet, then the
+    // buttons as `states` say.
+    void showRaisedBet(const rules::ButtonStates& states);
     // The run of auto play: its games with the pauses between them, what each game's end decides
     // for the run, and its end, with the banner's word on why (none after a refusal, which stays
     // in the banner).

@@ -14,7 +14,7 @@ using namespace rules;
 // Bet up rescales the pay-table column before it shows the bet, bet down after.
 void FrmKeno::BtnBetUp_Click() {
     state_.Bet = raisedBet(state_.Bet);
-    showBetRaised();
+    showRaisedBet(afterBetUp(state_.Bet));
 }
 
 void FrmKeno::BtnBetDown_Click() {
@@ -30,18 +30,19 @@ void FrmKeno::maximumBet() {
     if (!allowed(Command::MaximumBet) || !betUpAvailable()) {
         return;
     }
-    state_.Bet = rules::maximumBet(state_.Bet);
-    showBetRaised();
+    const Money before = state_.Bet;
+    state_.Bet = rules::maximumBet(before);
+    showRaisedBet(afterMaximumBet(before));
 }
 
 bool FrmKeno::betUpAvailable() const {
     return ui_.Btnbetup->isEnabled();
 }
 
-void FrmKeno::showBetRaised() {
+void FrmKeno::showRaisedBet(const ButtonStates& states) {
     DisplayPay(state_.PickCount);
     ui_.LblBet->setCaption(QString::fromStdString(formatDollar(state_.Bet)));
-    applyButtons(afterBetUp(state_.Bet));
+    applyButtons(states);
 }
 
 }  // namespace game
