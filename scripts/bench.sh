@@ -51,6 +51,8 @@ run "memory over zoom changes (8)" 300 \
 run "records of a million games (9a-9d)" 300 build/bench/vantry_recordsbench
 run "the statistics window over a million games (9e, 9f)" 300 \
   scripts/xvfb-session.sh --timeout 280 -- build/bench/vantry_statisticsbench
+run "a game at Instant speed (9g)" 120 \
+  scripts/xvfb-session.sh --timeout 100 -- build/bench/vantry_instantbench
 
 # One table, in the order of the figures, then the notes.
 {
