@@ -24,8 +24,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspisession import (do_action, end_processes, fail, find_window, fresh, say,  # noqa: E402
-                          start_accessibility_bus, start_session_bus, states, use, wait_for)
+from atspisession import (do_action, end_processes, fail, find_window, fresh, pump,  # noqa: E402
+                          say, start_accessibility_bus, start_session_bus, states, use,
+                          wait_for)
 
 use("screenreader")
 
