@@ -38,7 +38,7 @@ run() {
     echo "bench: ${name} failed (see below)" >&2
   fi
 }
-run "start-up and memory (figures 1-2), games, idle and sound pacing (3-5)" 900 \
+run "start-up and memory (figures 1-2), games, idle and sound pacing (3-5), Instant (9g)" 900 \
   scripts/xvfb-session.sh --timeout 880 -- \
   bash -c 'status=0; build/bench/vantry_startbench || status=1
            build/bench/vantry_gamebench || status=1
@@ -51,8 +51,6 @@ run "memory over zoom changes (8)" 300 \
 run "records of a million games (9a-9d)" 300 build/bench/vantry_recordsbench
 run "the statistics window over a million games (9e, 9f)" 300 \
   scripts/xvfb-session.sh --timeout 280 -- build/bench/vantry_statisticsbench
-run "a game at Instant speed (9g)" 120 \
-  scripts/xvfb-session.sh --timeout 100 -- build/bench/vantry_instantbench
 
 # One table, in the order of the figures, then the notes.
 {

@@ -27,6 +27,34 @@ def say(message):
     print(f"{NAME}: {message}", flush=True)
 
 
+def expect_one_argument(usage):
+    """The script's one argument, once it has that and a display; else the usage, status 2."""
+    if len(sys.argv) != 2:
+        print(f"usage: {sys.argv[0]} {usage}", file=sys.stderr)
+        sys.exit(2)
+    if not os.environ.get("DISPLAY"):
+        print(f"{NAME}: no DISPLAY; run it through scripts/xvfb-session.sh", file=sys.stderr)
+        sys.exit(2)
+    return sys.argv[1]
+
+
+def game_environment(scratch):
+    """What the game runs in: X11, SDL's dummy sound, and its data, runtime, settings and state
+    folders in `scratch`, so that it starts with the default settings and no records, and never
+    reads or writes the player's own."""
+    env = dict(os.environ)
+    env.update({
+        "QT_QPA_PLATFORM": "xcb",
+        "SDL_AUDIODRIVER": "dummy",
+        "XDG_DATA_HOME": os.path.join(scratch, "home"),
+        "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"),
+        "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
+        "XDG_STATE_HOME": os.path.join(scratch, "state"),
+    })
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    return env
+
+
 def pump(seconds):
     """Lets the bus's events in for a while: they are delivered through GLib's main loop."""
     from gi.repository import GLib

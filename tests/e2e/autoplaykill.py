@@ -27,8 +27,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspisession import (do_action, end_processes, fail, find_window, fresh, pump,  # noqa: E402
-                          say, start_accessibility_bus, start_session_bus, use, wait_for)
+from atspisession import (do_action, end_processes, expect_one_argument, fail,  # noqa: E402
+                          find_window, fresh, game_environment, pump, say,
+                          start_accessibility_bus, start_session_bus, use, wait_for)
 
 use("autoplaykill")
 
@@ -112,30 +113,15 @@ def run_once(program, env, desktop, outcomes):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} VANTRY_BINARY", file=sys.stderr)
-        return 2
-    if not os.environ.get("DISPLAY"):
-        print("autoplaykill: no DISPLAY; run it through scripts/xvfb-session.sh", file=sys.stderr)
-        return 2
+    program = os.path.abspath(expect_one_argument("VANTRY_BINARY"))
     import pyatspi
 
-    program = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="vantry-autoplaykill.")
     bus = None
     try:
         bus = start_session_bus(scratch)
         start_accessibility_bus()
-        env = dict(os.environ)
-        env.update({
-            "QT_QPA_PLATFORM": "xcb",
-            "SDL_AUDIODRIVER": "dummy",
-            "XDG_DATA_HOME": os.path.join(scratch, "home"),
-            "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"),
-            "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
-            "XDG_STATE_HOME": os.path.join(scratch, "state"),
-        })
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        env = game_environment(scratch)
         os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "vantry"))
         with open(os.path.join(env["XDG_CONFIG_HOME"], "vantry", "vantry.conf"), "w") as conf:
             conf.write("[General]\ndrawspeed=instant\n")

@@ -24,9 +24,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspisession import (do_action, end_processes, fail, find_window, fresh, pump,  # noqa: E402
-                          say, start_accessibility_bus, start_session_bus, states, use,
-                          wait_for)
+from atspisession import (do_action, end_processes, expect_one_argument, fail,  # noqa: E402
+                          find_window, fresh, game_environment, pump, say,
+                          start_accessibility_bus, start_session_bus, states, use, wait_for)
 
 use("screenreader")
 
@@ -43,17 +43,12 @@ def install(build, prefix):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} BUILD_DIR", file=sys.stderr)
-        return 2
-    if not os.environ.get("DISPLAY"):
-        print("screenreader: no DISPLAY; run it through scripts/xvfb-session.sh", file=sys.stderr)
-        return 2
+    build = expect_one_argument("BUILD_DIR")
     scratch = tempfile.mkdtemp(prefix="vantry-screenreader.")
     bus = None
     game = None
     try:
-        program = install(sys.argv[1], os.path.join(scratch, "prefix"))
+        program = install(build, os.path.join(scratch, "prefix"))
         bus = start_session_bus(scratch)
         start_accessibility_bus()
         say("private session bus and AT-SPI bus up, accessibility switched on")
@@ -67,18 +62,8 @@ def main():
 def play(program, scratch):
     import pyatspi
 
-    env = dict(os.environ)
-    env.update({
-        "QT_QPA_PLATFORM": "xcb",
-        "SDL_AUDIODRIVER": "dummy",
-        "XDG_DATA_HOME": os.path.join(scratch, "home"),
-        "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"),
-        # The default settings, never the player's own (the sound is switched by the menu), and
-        # records of the run's own.
-        "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
-        "XDG_STATE_HOME": os.path.join(scratch, "state"),
-    })
-    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    # The default settings, never the player's own (the sound is switched by the menu).
+    env = game_environment(scratch)
     game = subprocess.Popen([program], env=env)
 
     desktop = pyatspi.Registry.getDesktop(0)

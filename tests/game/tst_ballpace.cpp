@@ -1,7 +1,7 @@
 // Tests of the draw speeds on the window: the same scripted game at Normal, Fast and Instant
 // settles identically (state, board, balls, column, banner, records), only its sounds and waits
 // differ; Fast shows the balls one by one, Instant all together; and the speed chosen in the
-// settings menu is kept for the next run.
+// settings menu is answered in the banner and kept for the next run.
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
@@ -193,6 +193,8 @@ void TstBallPace::speedChosenInTheMenuIsKept() {
     choices.at(2)->trigger();
     QCOMPARE(checked(), QStringList{"&Instant"});
     QCOMPARE(w->drawSpeed(), DrawSpeed::Instant);
+    // The banner says what the choice did, as the other settings' keys do.
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral(" Draw Speed Instant"));
     choices.at(1)->trigger();
     QCOMPARE(checked(), QStringList{"&Fast"});
 
