@@ -1,7 +1,6 @@
 // FrmKeno's auto play: the dialog, the run of games, each a press of play, the pauses between
 // them with the banner saying where the run is, and the player's stop by a key or a click.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTimer>
 
 #include "controls/command3d.h"
