@@ -14,6 +14,7 @@
 #include "messageguard.h"
 #include "rowreporter.h"
 #include "rules/numberchooser.h"
+#include "rules/round.h"
 #include "tablerow.h"
 
 namespace {
@@ -85,6 +86,20 @@ void quickPickNumbers(benchmark::State& state) {
     }
 }
 
+// A whole press of play decided by the rules, the window left out: ten picks at $1.00 from
+// $100.00, the draw, the hits and the win.
+void roundOfPlay(benchmark::State& state) {
+    rules::GameState game;
+    for (int n = 1; n <= 10; ++n) {
+        game.clickCell(n * 7);
+    }
+    game.Money = rules::kStartingMoney;
+    game.Bet = rules::Money::fromCents(100);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rules::playRound(game, table->random));
+    }
+}
+
 // The whole quick-pick button: the choice, 90 cell paints, the count and the pay table.
 void quickPickButton(benchmark::State& state) {
     for (auto _ : state) {
@@ -114,6 +129,7 @@ int main(int argc, char** argv) {
         {"7c", "drawOfTwenty", drawOfTwenty, "one draw of twenty (reseed + 20 numbers)"},
         {"7d", "quickPickNumbers", quickPickNumbers, "one quick pick, the ten numbers alone"},
         {"7e", "quickPickButton", quickPickButton, "one quick pick, BtnQuik_Click whole"},
+        {"7f", "roundOfPlay", roundOfPlay, "one round of play decided by the rules"},
     };
     // Each call is looked at for boxes: a benchmark that showed one is no figure.
     std::set<std::string> failed;

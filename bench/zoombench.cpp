@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "controls/zoom.h"
 #include "environment.h"
 #include "fakewaveout.h"
 #include "game/frmkeno.h"
@@ -22,6 +21,7 @@
 #include "privatesettings.h"
 #include "procstats.h"
 #include "seededrandom.h"
+#include "services/viewzoom.h"
 #include "tablerow.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
@@ -45,9 +45,9 @@ public:
     // One step, every window painted at it; false when the screen takes no step but 100 %.
     bool change() {
         for (int tries = 0; tries < 2; ++tries) {
-            const int before = controls::zoomPercent();
+            const int before = services::zoomPercent();
             up_ ? window_.zoomIn() : window_.zoomOut();
-            if (controls::zoomPercent() != before) {
+            if (services::zoomPercent() != before) {
                 paintAll();
                 return true;
             }
@@ -114,14 +114,14 @@ int main(int argc, char** argv) {
 
     ZoomWalk walk(window);
     PeakResident peak;
-    int largest = controls::zoomPercent();
+    int largest = services::zoomPercent();
     for (int i = 0; i < kFirstChanges; ++i) {
         if (!walk.change()) {
             std::fprintf(stderr, "zoombench: the screen takes no zoom step above 100 %%\n");
             return 1;
         }
         peak.look();
-        largest = std::max(largest, controls::zoomPercent());
+        largest = std::max(largest, services::zoomPercent());
     }
     const std::int64_t firstResident = bench::residentKib();
     const std::int64_t firstPeak = peak.kib();

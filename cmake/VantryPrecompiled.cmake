@@ -1,6 +1,6 @@
 # vantry_reuse_headers(target FROM owner [MOC file]): builds `target` with the Qt headers that
-# `owner` precompiled (the core library, or the test kit for the tests), which needs the two to be
-# compiled with the same flags and definitions.
+# `owner` precompiled (the services, the first room over Qt's widgets, or the test kit for the tests),
+# which needs the two to be compiled with the same flags and definitions.
 #
 # Every source of the target is compiled with those headers, so the target is built without
 # AUTOMOC: AUTOMOC would add a source of its own, empty when the target's classes include their
@@ -18,5 +18,21 @@ function(vantry_reuse_headers target)
     qt_generate_moc(${ARG_MOC} ${moc_dir}/${name}.moc TARGET ${target})
     target_sources(${target} PRIVATE ${moc_dir}/${name}.moc)
     target_include_directories(${target} PRIVATE ${moc_dir})
+  endif()
+endfunction()
+
+# vantry_precompiled_qt(target): builds one of the widget rooms' libraries with the Qt headers
+# that most of their sources include, precompiled once: the first room that asks precompiles
+# them, every later one reuses what it made, which needs their compile flags and definitions to be
+# its own (they all link Qt's widgets alike).
+function(vantry_precompiled_qt target)
+  get_property(owner GLOBAL PROPERTY VANTRY_QT_PRECOMPILED)
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    set_property(GLOBAL PROPERTY VANTRY_QT_PRECOMPILED ${target})
+    target_precompile_headers(${target} PRIVATE
+      <QAbstractButton> <QAccessible> <QApplication> <QKeyEvent> <QPainter> <QPushButton> <QTimer>
+      <QWidget>)
   endif()
 endfunction()

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/version.h"
-#include "controls/zoomsteps.h"
 #include "services/quoted.h"
+#include "services/viewzoom.h"
 #include "services/xdgdirs.h"
 
 namespace app {
@@ -65,7 +65,7 @@ std::optional<int> readZoom(std::string_view value) {
     int percent = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
     if (error != std::errc() || end != value.data() + value.size() ||
-        !controls::isZoomStep(percent)) {
+        !services::isZoomStep(percent)) {
         return std::nullopt;
     }
     return percent;
@@ -126,7 +126,7 @@ private:
             if (const auto value = attached ? attached : takeValue(argument)) {
                 line_.zoomPercent = readZoom(*value);
                 if (!line_.zoomPercent) {
-                    refuse("zoom " + quoted(*value) + " is not one of " + controls::zoomStepList());
+                    refuse("zoom " + quoted(*value) + " is not one of " + services::zoomStepList());
                 }
             }
             return;
@@ -201,7 +201,7 @@ std::string usage() {
            "Options:\n"
            "  --no-sound        play this run in silence\n"
            "  --zoom PERCENT    this run's view size: " +
-           controls::zoomStepList() +
+           services::zoomStepList() +
            "\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n"

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "controls/colors.h"
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -48,8 +48,8 @@ QRect drawFrame(QPainter& painter, const QRect& rect, int width, const QColor& c
 void drawReliefText(QPainter& painter, const QRect& rect, int flags, const QString& text,
                     const QColor& color, int relief) {
     if (relief >= 1 && relief <= 4) {
-        const int offset = zoomed((relief == 2 || relief == 4) ? 2 : 1);
-        const int one = zoomed(1);
+        const int offset = services::zoomed((relief == 2 || relief == 4) ? 2 : 1);
+        const int one = services::zoomed(1);
         const bool raised = relief <= 2;
         const QColor dark(64, 64, 64);
         // The highlight sits towards the light (top left) on raised text, the shadow away from

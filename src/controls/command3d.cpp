@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "controls/bevel.h"
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -35,11 +35,11 @@ void Command3D::keyPressEvent(QKeyEvent* event) {
 void Command3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kFace);
-    const int one = zoomed(1);
+    const int one = services::zoomed(1);
     const QRect inside = drawFrame(painter, rect(), one, toQColor(kBlack));
     const bool sunk = isDown();
-    QRect face =
-        drawBevel(painter, inside, sunk ? Bevel::Inset : Bevel::Raised, zoomed(2), kShadow);
+    QRect face = drawBevel(painter, inside, sunk ? Bevel::Inset : Bevel::Raised,
+                           services::zoomed(2), kShadow);
     if (sunk) {
         face.translate(one, one);
     }
@@ -47,7 +47,7 @@ void Command3D::paintEvent(QPaintEvent*) {
     // The icon sits centred above the caption, so that a short button keeps its caption on one
     // line; without an icon the caption is centred on the face.
     painter.setFont(font());
-    const QSize size(zoomed(iconSize().width()), zoomed(iconSize().height()));
+    const QSize size(services::zoomed(iconSize().width()), services::zoomed(iconSize().height()));
     const QPixmap pixmap = icon().isNull()
                                ? QPixmap()
                                : icon().pixmap(size, devicePixelRatio(),
@@ -74,7 +74,8 @@ void Command3D::paintEvent(QPaintEvent*) {
     }
     if (hasFocus()) {
         painter.setPen(QPen(toQColor(kBlack), one, Qt::DotLine));
-        painter.drawRect(face.adjusted(zoomed(2), zoomed(2), -zoomed(3), -zoomed(3)));
+        painter.drawRect(face.adjusted(services::zoomed(2), services::zoomed(2),
+                                       -services::zoomed(3), -services::zoomed(3)));
     }
 }
 

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <cmath>
 
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -64,7 +64,7 @@ void applyDesignIcon(QAbstractButton* button) {
         return;
     }
     const QString file = pictureFor(
-        base.toString(), zoomed(button->iconSize().width()) * button->devicePixelRatio());
+        base.toString(), services::zoomed(button->iconSize().width()) * button->devicePixelRatio());
     if (button->property(kIconFileProperty).toString() != file) {
         button->setProperty(kIconFileProperty, file);
         button->setIcon(iconOf(file));

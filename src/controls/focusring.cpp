@@ -10,7 +10,7 @@
 #include <QStyleOption>
 
 #include "controls/contrast.h"
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -33,8 +33,8 @@ private:
     // Inside the style's own frame, clear of the caption: filled bands rather than a stroked
     // pen, so that the ring is whole pixels wide at every zoom.
     void drawRing(const QStyleOption& option, QPainter& painter, const QWidget& button) const {
-        const int in = zoomed(2);
-        const int width = zoomed(2);
+        const int in = services::zoomed(2);
+        const int width = services::zoomed(2);
         const QRect outer = option.rect.adjusted(in, in, -in, -in);
         const QRect inner = outer.adjusted(width, width, -width, -width);
         const QWidget* under = button.parentWidget();

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -23,11 +23,11 @@ constexpr double kPointsPerInch = 72;
 // zoom: the size is rounded down to whole pixels instead, so that every text takes at most its
 // share of the zoomed control. At 100 % the size stays exactly as designed.
 double zoomedPoints(double points, const QWidget* control) {
-    if (zoomPercent() == kZoomSteps.front()) {
+    if (services::zoomPercent() == services::kZoomSteps.front()) {
         return points;
     }
     const double dpi = control->logicalDpiY();
-    const double pixels = std::floor(points * dpi / kPointsPerInch * zoomFactor() + 1e-9);
+    const double pixels = std::floor(points * dpi / kPointsPerInch * services::zoomFactor() + 1e-9);
     return pixels * kPointsPerInch / dpi;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "controls/twips.h"
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -40,7 +40,7 @@ void Line::paintEvent(QPaintEvent*) {
         return QPointF(twipsToPixels(p.x() - origin.x(), this) + overhang,
                        twipsToPixels(p.y() - origin.y(), this) + overhang);
     };
-    painter.setPen(QPen(toQColor(color_), zoomed(width_), Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(toQColor(color_), services::zoomed(width_), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(toLocal(start_), toLocal(end_));
 }
 

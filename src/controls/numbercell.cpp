@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "controls/accessiblecontrols.h"
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -41,10 +41,10 @@ void NumberCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The last pixel at the right and the bottom is left to the window, so that cells side by
     // side stand apart.
-    const QRect inner = rect().adjusted(0, 0, -zoomed(1), -zoomed(1));
+    const QRect inner = rect().adjusted(0, 0, -services::zoomed(1), -services::zoomed(1));
     painter.fillRect(inner, toQColor(look_.back));
     if (look_.framed) {
-        const int width = zoomed(2);
+        const int width = services::zoomed(2);
         painter.setPen(
             QPen(toQColor(look_.text), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
@@ -61,7 +61,7 @@ void NumberCell::paintEvent(QPaintEvent*) {
                           inner.width(), numberMetrics.height());
     if (look_.ball) {
         // Inside the frame, with a pixel of the cell's colour around it.
-        const double in = zoomed(look_.framed ? 3 : 1);
+        const double in = services::zoomed(look_.framed ? 3 : 1);
         const double across = std::min(inner.width(), inner.height()) - 2 * in;
         QRectF disc(0, 0, across, across);
         disc.moveCenter(QRectF(inner).center());

@@ -8,7 +8,7 @@
 
 #include "controls/accessiblecontrols.h"
 #include "controls/bevel.h"
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -23,8 +23,8 @@ Bevel toBevel(std::int16_t value) {
 // the outer bevel. It leaves the background, the bevels and the caption as the look paints them,
 // and one of its two colours stands out on every background a cell takes.
 void drawFocusMark(QPainter& painter, const QRect& rect) {
-    const int in = zoomed(kBevelWidth + 2);
-    const int width = zoomed(2);
+    const int in = services::zoomed(kBevelWidth + 2);
+    const int width = services::zoomed(2);
     // The pen straddles the ring's path: the path lies half a pen inside the mark's outer edge.
     const QRect ring =
         rect.adjusted(in + width / 2 - 1, in + width / 2 - 1, -in - width / 2, -in - width / 2);
@@ -103,8 +103,9 @@ void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backColor_));
     const QColor shadow = shadowStyle_ == 0 ? QColor(96, 96, 96) : toQColor(kBlack);
-    const int one = zoomed(1);
-    QRect inside = drawBevel(painter, rect(), toBevel(bevelOuter_), zoomed(kBevelWidth), shadow);
+    const int one = services::zoomed(1);
+    QRect inside =
+        drawBevel(painter, rect(), toBevel(bevelOuter_), services::zoomed(kBevelWidth), shadow);
     inside = drawBevel(painter, inside.adjusted(one, one, -one, -one), toBevel(bevelInner_), one,
                        shadow);
     painter.setFont(font());

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "controls/twips.h"
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -33,7 +33,7 @@ void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, kind_ == Kind::Circle);
     const int overhang = overhangOf(this);
-    const int borderWidth = zoomed(borderWidth_);
+    const int borderWidth = services::zoomed(borderWidth_);
     // The shape's own rectangle, inside the overhang; the pen straddles its edge, its outer side
     // on the widget's edge. At 100 % an odd width is centred on the edge's outermost pixels, an
     // even one on the edge itself, so that a thick outline lies evenly across the edge on all

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -15,7 +15,7 @@ constexpr const char* kOverhangProperty = "vantryOverhang";
 constexpr const char* kFixedSizeProperty = "vantryTwipsFixedSize";
 constexpr const char* kMinimumSizeProperty = "vantryTwipsMinimumSize";
 
-int pixelsAt(int twips, int dpi, double zoom = zoomFactor()) {
+int pixelsAt(int twips, int dpi, double zoom = services::zoomFactor()) {
     return static_cast<int>(std::lround(static_cast<double>(twips) * dpi * zoom / kTwipsPerInch));
 }
 
@@ -77,8 +77,9 @@ void setOverhang(QWidget* control, int pixels) {
 }
 
 int overhangOf(const QWidget* control) {
-    // Rounded up, so that a pen whose width is zoomed() never reaches past the widget.
-    return static_cast<int>(std::ceil(control->property(kOverhangProperty).toInt() * zoomFactor()));
+    // Rounded up, so that a pen whose width is services::zoomed() never reaches past the widget.
+    return static_cast<int>(
+        std::ceil(control->property(kOverhangProperty).toInt() * services::zoomFactor()));
 }
 
 void setTwipsFixedSize(QWidget* window, int width, int height) {

@@ -1,42 +1,23 @@
-// The zoom: one factor for the program, and the steps through it.
+// The zoom applied to every window, and the steps a screen takes.
 #include "controls/zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
-#include <algorithm>
 #include <cmath>
 
 #include "controls/designicon.h"
 #include "controls/fonts.h"
 #include "controls/twips.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
-namespace {
-int currentPercent = 100;
-}  // namespace
-
-int zoomPercent() {
-    return currentPercent;
-}
-
-double zoomFactor() {
-    return currentPercent / 100.0;
-}
-
-int zoomed(int pixels) {
-    if (pixels <= 0) {
-        return pixels;
-    }
-    return std::max(1, static_cast<int>(std::lround(pixels * zoomFactor())));
-}
-
 void setZoom(int percent) {
-    if (percent == currentPercent) {
+    if (percent == services::zoomPercent()) {
         return;
     }
-    currentPercent = percent;
+    services::setZoomPercent(percent);
     for (QWidget* widget : QApplication::allWidgets()) {
         applyTwips(widget);
         applyDesignFont(widget);
@@ -48,8 +29,8 @@ void setZoom(int percent) {
 }
 
 int largestZoomThatFits(QSize design, QSize available) {
-    int largest = kZoomSteps.front();
-    for (const int step : kZoomSteps) {
+    int largest = services::kZoomSteps.front();
+    for (const int step : services::kZoomSteps) {
         // Whole pixels as the layout rounds them; a step fits when the area lies inside.
         const auto at = [step](int length) {
             return static_cast<int>(std::lround(length * step / 100.0));
@@ -59,16 +40,6 @@ int largestZoomThatFits(QSize design, QSize available) {
         }
     }
     return largest;
-}
-
-int zoomStepAfter(int percent, int largest) {
-    const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), percent);
-    return next != kZoomSteps.end() && *next <= largest ? *next : percent;
-}
-
-int zoomStepBefore(int percent) {
-    const auto here = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), percent);
-    return here != kZoomSteps.begin() ? *std::prev(here) : kZoomSteps.front();
 }
 
 }  // namespace controls

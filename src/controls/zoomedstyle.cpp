@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "controls/zoom.h"
+#include "services/viewzoom.h"
 
 namespace controls {
 
@@ -26,7 +26,7 @@ constexpr int kSpinButtonWidth = 16;
 
 QRect spinButtonsRect(const QStyleOptionComplex& option) {
     const int frame = 2;
-    const int width = zoomed(kSpinButtonWidth);
+    const int width = services::zoomed(kSpinButtonWidth);
     return {option.rect.right() - frame - width + 1, option.rect.top() + frame, width,
             option.rect.height() - 2 * frame};
 }
@@ -74,7 +74,7 @@ int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         case PM_RadioButtonLabelSpacing:
         case PM_ScrollBarExtent:
         case PM_ScrollBarSliderMin:
-            return zoomed(base);
+            return services::zoomed(base);
         default:
             return base;
     }
@@ -147,8 +147,8 @@ void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     }
     // A pixel clear of the text on every side, within the control.
-    const int width = zoomed(2);
-    const int clear = zoomed(1);
+    const int width = services::zoomed(2);
+    const int clear = services::zoomed(1);
     const QRect ring =
         option->rect.adjusted(-clear, -clear, clear, clear).intersected(widget->rect());
     painter->save();

@@ -3,10 +3,10 @@
 
 #include <QStringList>
 
-#include "controls/zoomsteps.h"
 #include "game/frmkeno.h"
 #include "rules/amountformat.h"
 #include "rules/limits.h"
+#include "services/viewzoom.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ QKeySequence ctrl(Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier) {
 // through items of one mnemonic.
 std::vector<std::pair<int, QString>> zoomChoices() {
     std::vector<std::pair<int, QString>> choices;
-    for (const int step : controls::kZoomSteps) {
+    for (const int step : services::kZoomSteps) {
         choices.emplace_back(step, QStringLiteral("&%1 %").arg(step));
     }
     return choices;

@@ -63,7 +63,7 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
     setAutoFillBackground(true);
     controls::setDesignFont(this, controls::kDefaultFont);
 
-    setupUi(designArea_);
+    ui_.setupUi(designArea_);
     describeForScreenReaders();
     windows_ = std::make_unique<windows::SecondaryWindows>(this, keysWindowRows());
     menus_ = new GameMenus(*this);
@@ -77,19 +77,19 @@ FrmKeno::FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
 FrmKeno::~FrmKeno() = default;
 
 void FrmKeno::Form_Load() {
-    BallBusy = 0;
-    BannerFlag = 0;
-    SpinCount = 0;
-    Money = kStartingMoney;
-    LblWinnings->setCaption(QString::fromStdString(formatDollar(Money)));
-    LastWin = 0_usd;
-    Lbllastwin->setCaption(QString::fromStdString(formatZeroLed(LastWin)));
-    Bet = kSmallestBet;
-    LblBet->setCaption(QString::fromStdString(formatDollar(Bet)));
-    Timer1.start();
+    uiState_.BallBusy = 0;
+    uiState_.BannerFlag = 0;
+    state_.SpinCount = 0;
+    state_.Money = kStartingMoney;
+    ui_.LblWinnings->setCaption(QString::fromStdString(formatDollar(state_.Money)));
+    state_.LastWin = 0_usd;
+    ui_.Lbllastwin->setCaption(QString::fromStdString(formatZeroLed(state_.LastWin)));
+    state_.Bet = kSmallestBet;
+    ui_.LblBet->setCaption(QString::fromStdString(formatDollar(state_.Bet)));
+    ui_.Timer1->start();
     applyButtons(atStartUp());
     hideAndParkBalls();
-    clearPicks();
+    state_.clearPicks();
 }
 
 void FrmKeno::layOutFrame() {
@@ -123,16 +123,16 @@ QRect FrmKeno::boxArea() const {
 
 void FrmKeno::connectHandlers() {
     for (std::int16_t n = 1; n <= rules::kBoardNumbers; ++n) {
-        connect(BtnPick[n], &controls::Panel3D::clicked, this, [this, n] { BtnPick_Click(n); });
+        connect(ui_.BtnPick[n], &controls::Panel3D::clicked, this, [this, n] { BtnPick_Click(n); });
     }
-    connect(btnplay, &controls::Command3D::clicked, this, &FrmKeno::BtnPlay_Click);
-    connect(Btnbetup, &controls::Command3D::clicked, this, &FrmKeno::BtnBetUp_Click);
-    connect(btnbetdown, &controls::Command3D::clicked, this, &FrmKeno::BtnBetDown_Click);
-    connect(btnquik, &controls::Command3D::clicked, this, &FrmKeno::BtnQuik_Click);
-    connect(btnwcard, &controls::Command3D::clicked, this, &FrmKeno::BtnWCard_Click);
-    connect(&Timer1, &QTimer::timeout, this, &FrmKeno::Timer1_Timer);
-    connect(BtnHelp, &QPushButton::clicked, this, &FrmKeno::BtnHelp_Click);
-    connect(BtnExit, &QPushButton::clicked, this, &FrmKeno::BtnExit_Click);
+    connect(ui_.btnplay, &controls::Command3D::clicked, this, &FrmKeno::BtnPlay_Click);
+    connect(ui_.Btnbetup, &controls::Command3D::clicked, this, &FrmKeno::BtnBetUp_Click);
+    connect(ui_.btnbetdown, &controls::Command3D::clicked, this, &FrmKeno::BtnBetDown_Click);
+    connect(ui_.btnquik, &controls::Command3D::clicked, this, &FrmKeno::BtnQuik_Click);
+    connect(ui_.btnwcard, &controls::Command3D::clicked, this, &FrmKeno::BtnWCard_Click);
+    connect(ui_.Timer1, &QTimer::timeout, this, &FrmKeno::Timer1_Timer);
+    connect(ui_.BtnHelp, &QPushButton::clicked, this, &FrmKeno::BtnHelp_Click);
+    connect(ui_.BtnExit, &QPushButton::clicked, this, &FrmKeno::BtnExit_Click);
 }
 
 void FrmKeno::BtnHelp_Click() {
@@ -144,17 +144,17 @@ void FrmKeno::BtnExit_Click() {
 }
 
 void FrmKeno::showPickCount() {
-    LblPickNum->setCaption(QString::number(PickCount));
+    ui_.LblPickNum->setCaption(QString::number(state_.PickCount));
 }
 
 void FrmKeno::hideAndParkBalls() {
     for (int k = 1; k <= rules::kDrawnBalls; ++k) {
-        Shpcir[k]->hide();
-        Label2[k]->hide();
-        controls::setTwipsTop(Shpcir[k], 0);
-        controls::setTwipsLeft(Shpcir[k], 0);
-        controls::setTwipsTop(Label2[k], 120);
-        controls::setTwipsLeft(Label2[k], 120);
+        ui_.Shpcir[k]->hide();
+        ui_.Label2[k]->hide();
+        controls::setTwipsTop(ui_.Shpcir[k], 0);
+        controls::setTwipsLeft(ui_.Shpcir[k], 0);
+        controls::setTwipsTop(ui_.Label2[k], 120);
+        controls::setTwipsLeft(ui_.Label2[k], 120);
     }
 }
 

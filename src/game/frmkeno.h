@@ -1,5 +1,5 @@
-// FrmKeno: the main window, holding the whole state of the game and its handlers; its controls
-// are in FrmKenoControls.
+// FrmKeno: the main window: its handlers over the game's state, what only the window keeps apart
+// from the game, and its controls (FrmKenoControls).
 #pragma once
 
 #include <QWidget>
@@ -10,6 +10,7 @@
 #include "rules/commands.h"
 #include "rules/gamestate.h"
 #include "rules/playrefusal.h"
+#include "rules/uistate.h"
 #include "services/boxplacement.h"
 
 class QScreen;
@@ -38,10 +39,7 @@ class GameMenus;
 
 // The window is the menu bar over the design area, which holds every control at its design
 // place; message boxes open over the design area.
-class FrmKeno : public QWidget,
-                public FrmKenoControls,
-                public services::BoxAnchor,
-                private rules::GameState {
+class FrmKeno : public QWidget, public services::BoxAnchor {
     Q_OBJECT
 public:
     // The design area, in twips; the restored window is never smaller than it and the bar above.
@@ -53,7 +51,13 @@ public:
     ~FrmKeno() override;
 
     // The game's state as the handlers left it; only they change it.
-    const rules::GameState& state() const { return *this; }
+    const rules::GameState& state() const { return state_; }
+    // What the window keeps apart from the game: a ball being revealed, the banner's next
+    // message, a game under way and a press of play held meanwhile, a box open.
+    const rules::UiState& uiState() const { return uiState_; }
+    // The controls, by the names and indices the handlers use, for what reads them: the menu
+    // bar, the tests. Only the handlers write what they show.
+    const FrmKenoControls& ui() const { return ui_; }
 
     // The window's load handler: the start-up state. Runs once, before the window is shown.
     void Form_Load();
@@ -117,9 +121,9 @@ public:
     QRect boxArea() const override;
 
     // True from the start of a game to its end, sound waits included.
-    bool gameRunning() const { return gameDepth_ > 0; }
+    bool gameRunning() const { return uiState_.gameRunning(); }
     // What holds the window for the player's commands: a game, a box.
-    rules::CommandMoment commandMoment() const { return {gameRunning(), boxOpen_}; }
+    rules::CommandMoment commandMoment() const { return uiState_.commandMoment(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -148,6 +152,9 @@ private:
     void watchScreen(QScreen* screen);
     void applyCursor();
 
+    FrmKenoControls ui_;
+    rules::GameState state_;
+    rules::UiState uiState_;
     rules::RandomSource& random_;
     sound::SoundEffects& sounds_;
     services::PlayerSettings& settings_;
@@ -156,9 +163,6 @@ private:
     std::unique_ptr<windows::SecondaryWindows> windows_;
     GameMenus* menus_ = nullptr;
     QMetaObject::Connection screenArea_;
-    int gameDepth_ = 0;
-    bool boxOpen_ = false;
-    bool playHeld_ = false;
     bool noDeviceTold_ = false;
     bool iconRequested_ = false;
 };

@@ -6,6 +6,7 @@
 #include "game/ballfall.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
+#include "rules/round.h"
 
 namespace game {
 
@@ -15,24 +16,26 @@ constexpr int kLabelOffset = 120;
 }  // namespace
 
 void FrmKeno::BallDrop(const std::int16_t& BallNum, std::int16_t& Hits) {
-    BallBusy = 1;
+    uiState_.BallBusy = 1;
     if (BallNum >= 1 && BallNum <= rules::kDrawnBalls) {
-        const int n = Label2[BallNum]->caption().toInt();
-        // The label holds a drawn number; anything else would index past the board.
-        if (n >= 1 && n <= rules::kBoardNumbers) {
-            if (DrawBoard[n] == rules::DrawMark::Picked) {
-                paintCell(*BtnPick[n], looks::kHit);
+        // The label holds a drawn number; anything else marks no cell.
+        const int n = ui_.Label2[BallNum]->caption().toInt();
+        switch (rules::markOfBall(state_, n)) {
+            case rules::BallMark::Hit:
+                paintCell(*ui_.BtnPick[n], looks::kHit);
                 ++Hits;
-            }
-            if (DrawBoard[n] == rules::DrawMark::Drawn) {
-                paintCell(*BtnPick[n], looks::kDrawn);
-            }
+                break;
+            case rules::BallMark::Drawn:
+                paintCell(*ui_.BtnPick[n], looks::kDrawn);
+                break;
+            case rules::BallMark::None:
+                break;
         }
 
         const int left = BallNum % 2 == 1 ? 6300 : 6840;
         const int rest = 6120 - 600 * ((BallNum - 1) / 2);
-        controls::Shape* ball = Shpcir[BallNum];
-        controls::Label* number = Label2[BallNum];
+        controls::Shape* ball = ui_.Shpcir[BallNum];
+        controls::Label* number = ui_.Label2[BallNum];
         for (int t = 0; t <= rest; t += kDropStep) {
             controls::setTwipsLeft(ball, left);
             controls::setTwipsLeft(number, left + kLabelOffset);
@@ -46,7 +49,7 @@ void FrmKeno::BallDrop(const std::int16_t& BallNum, std::int16_t& Hits) {
         playSound("c:\\windows\\Balldrop.wav");
         ballFall_->finish();
     }
-    BallBusy = 0;
+    uiState_.BallBusy = 0;
 }
 
 }  // namespace game

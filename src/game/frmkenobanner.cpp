@@ -5,14 +5,12 @@
 namespace game {
 
 void FrmKeno::Timer1_Timer() {
-    if (BannerFlag == 0) {
-        PNLJACKPOT->setCaption(QStringLiteral(" Play From 2 to 10 Numbers !"));
-        BannerFlag = 1;
-    } else {
-        // The bet-range message, worded like the pick-range one.
-        PNLJACKPOT->setCaption(QStringLiteral(" Bet From $0.25 to $5.00 !"));
-        BannerFlag = 0;
-    }
+    const rules::BannerTick tick = rules::bannerTick(uiState_.BannerFlag);
+    // The bet-range message is worded like the pick-range one.
+    ui_.PNLJACKPOT->setCaption(tick.message == rules::BannerMessage::PickRange
+                                   ? QStringLiteral(" Play From 2 to 10 Numbers !")
+                                   : QStringLiteral(" Bet From $0.25 to $5.00 !"));
+    uiState_.BannerFlag = tick.nextFlag;
 }
 
 }  // namespace game

@@ -11,17 +11,17 @@ using namespace rules;
 
 // Bet up rescales the pay-table column before it shows the bet, bet down after.
 void FrmKeno::BtnBetUp_Click() {
-    Bet = raisedBet(Bet);
-    DisplayPay(PickCount);
-    LblBet->setCaption(QString::fromStdString(formatDollar(Bet)));
-    applyButtons(afterBetUp(Bet));
+    state_.Bet = raisedBet(state_.Bet);
+    DisplayPay(state_.PickCount);
+    ui_.LblBet->setCaption(QString::fromStdString(formatDollar(state_.Bet)));
+    applyButtons(afterBetUp(state_.Bet));
 }
 
 void FrmKeno::BtnBetDown_Click() {
-    Bet = loweredBet(Bet);
-    LblBet->setCaption(QString::fromStdString(formatDollar(Bet)));
-    applyButtons(afterBetDown(Bet));
-    DisplayPay(PickCount);
+    state_.Bet = loweredBet(state_.Bet);
+    ui_.LblBet->setCaption(QString::fromStdString(formatDollar(state_.Bet)));
+    applyButtons(afterBetDown(state_.Bet));
+    DisplayPay(state_.PickCount);
 }
 
 }  // namespace game

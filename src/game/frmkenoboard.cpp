@@ -12,39 +12,39 @@ using rules::CellClick;
 
 void FrmKeno::cleartable() {
     for (int n = 1; n <= rules::kBoardNumbers; ++n) {
-        paintCell(*BtnPick[n], picked(n) ? looks::kPickedRepaint : looks::kUnpickedRepaint);
+        paintCell(*ui_.BtnPick[n],
+                  state_.picked(n) ? looks::kPickedRepaint : looks::kUnpickedRepaint);
     }
 }
 
 void FrmKeno::BtnPick_Click(const std::int16_t& Index) {
-    // While a ball is being revealed the board takes no clicks at all.
-    if (BallBusy == 1) {
+    if (!rules::boardTakesClick(uiState_)) {
         return;
     }
     cleartable();
-    const CellClick click = clickCell(Index);
+    const CellClick click = state_.clickCell(Index);
     switch (click) {
         case CellClick::RefusedAtMaximum:
             services::MsgBox(QStringLiteral("You Have Reached the Maximum Amount of Numbers"),
                              QStringLiteral("Sorry !!!!"), services::MessageIcon::Information);
             return;
         case CellClick::UnpickedAtMaximum:
-            DisplayPay(PickCount);
+            DisplayPay(state_.PickCount);
             showPickCount();
-            paintCell(*BtnPick[Index], looks::kUnpickedAtMaximum);
+            paintCell(*ui_.BtnPick[Index], looks::kUnpickedAtMaximum);
             break;
         case CellClick::Picked:
-            paintCell(*BtnPick[Index], looks::kPickedByClick);
-            DisplayPay(PickCount);
+            paintCell(*ui_.BtnPick[Index], looks::kPickedByClick);
+            DisplayPay(state_.PickCount);
             showPickCount();
             break;
         case CellClick::Unpicked:
-            paintCell(*BtnPick[Index], looks::kUnpickedBelowMaximum);
-            DisplayPay(PickCount);
+            paintCell(*ui_.BtnPick[Index], looks::kUnpickedBelowMaximum);
+            DisplayPay(state_.PickCount);
             showPickCount();
             break;
     }
-    applyButtons(rules::afterCellClick(click, PickCount));
+    applyButtons(rules::afterCellClick(click, state_.PickCount));
 }
 
 }  // namespace game

@@ -9,9 +9,10 @@ namespace game {
 
 void FrmKeno::applyButtons(const rules::ButtonStates& states) {
     const std::pair<QWidget*, std::optional<bool>> buttons[] = {
-        {btnplay, states.play},      {Btnbetup, states.betUp},     {btnbetdown, states.betDown},
-        {btnquik, states.quickPick}, {btnwcard, states.trashCard}, {BtnExit, states.exit},
-        {BtnHelp, states.help},
+        {ui_.btnplay, states.play},       {ui_.Btnbetup, states.betUp},
+        {ui_.btnbetdown, states.betDown}, {ui_.btnquik, states.quickPick},
+        {ui_.btnwcard, states.trashCard}, {ui_.BtnExit, states.exit},
+        {ui_.BtnHelp, states.help},
     };
     for (const auto& [button, enabled] : buttons) {
         if (enabled.has_value()) {

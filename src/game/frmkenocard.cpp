@@ -10,30 +10,30 @@ namespace game {
 void FrmKeno::BtnQuik_Click() {
     applyButtons(rules::afterQuickPick());
     for (int n = 1; n <= rules::kBoardNumbers; ++n) {
-        paintCell(*BtnPick[n], looks::kUnpickedBelowMaximum);
+        paintCell(*ui_.BtnPick[n], looks::kUnpickedBelowMaximum);
     }
-    quickPick(random_);
+    state_.quickPick(random_);
     // Every quick-picked cell looks like any other pick, whichever number came first: a mark on
     // one cell alone would tell the player nothing.
     for (int n = 1; n <= rules::kBoardNumbers; ++n) {
-        if (picked(n)) {
-            paintCell(*BtnPick[n], looks::kPickedByClick);
+        if (state_.picked(n)) {
+            paintCell(*ui_.BtnPick[n], looks::kPickedByClick);
         }
     }
     showPickCount();
-    DisplayPay(PickCount);
+    DisplayPay(state_.PickCount);
 }
 
 void FrmKeno::BtnWCard_Click() {
-    Timer1.start();
+    ui_.Timer1->start();
     applyButtons(rules::afterTrashCard());
     // One pick hides every row of the pay-table column.
     const std::int16_t onePick = 1;
     DisplayPay(onePick);
-    clearPicks();
+    state_.clearPicks();
     showPickCount();
     for (int n = 1; n <= rules::kBoardNumbers; ++n) {
-        paintCell(*BtnPick[n], looks::kUnpickedRepaint);
+        paintCell(*ui_.BtnPick[n], looks::kUnpickedRepaint);
     }
 }
 

@@ -28,7 +28,7 @@ void FrmKeno::updateCommands() {
 bool FrmKeno::event(QEvent* event) {
     // A modal box, the game's own or the sound's, holds the window until it is answered.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
-        boxOpen_ = event->type() == QEvent::WindowBlocked;
+        uiState_.boxOpen = event->type() == QEvent::WindowBlocked;
         updateCommands();
     }
     return QWidget::event(event);
@@ -36,7 +36,8 @@ bool FrmKeno::event(QEvent* event) {
 
 bool FrmKeno::eventFilter(QObject* watched, QEvent* event) {
     // The help and exit items press their buttons, and are enabled exactly while those are.
-    if (event->type() == QEvent::EnabledChange && (watched == BtnHelp || watched == BtnExit)) {
+    if (event->type() == QEvent::EnabledChange &&
+        (watched == ui_.BtnHelp || watched == ui_.BtnExit)) {
         updateCommands();
     }
     return QWidget::eventFilter(watched, event);
@@ -79,9 +80,9 @@ void FrmKeno::showAbout() {
 void FrmKeno::answerInBanner(const QString& answer) {
     // The banner tells the player what a key did until its next message. A banner stopped by a
     // refused game keeps its refusal, which the player still has to act on.
-    if (Timer1.isActive()) {
-        PNLJACKPOT->setCaption(answer);
-        Timer1.start();
+    if (ui_.Timer1->isActive()) {
+        ui_.PNLJACKPOT->setCaption(answer);
+        ui_.Timer1->start();
     }
 }
 

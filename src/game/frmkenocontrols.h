@@ -1,12 +1,12 @@
 // FrmKenoControls: every control of the main window, by the names and indices its handlers use.
 #pragma once
 
-#include <QTimer>
 #include <array>
 
 #include "rules/limits.h"
 
 class QPushButton;
+class QTimer;
 class QWidget;
 
 namespace controls {
@@ -51,7 +51,7 @@ struct FrmKenoControls {
     controls::Command3D* btnbetdown = nullptr;
     controls::Command3D* btnplay = nullptr;
     std::array<controls::Line*, 8> Line2{};
-    QTimer Timer1;
+    QTimer* Timer1 = nullptr;
 
     // Creates every control on `form` at its design position, size, colours, font and text.
     void setupUi(QWidget* form);

@@ -1,4 +1,5 @@
-// FrmKeno::BtnPlay_Click: one whole game, from the bet to the win, inside one handler.
+// FrmKeno::BtnPlay_Click: one whole press of play, from the bet to the win, inside one handler:
+// the rules decide the round, the handler shows it at the pace of its sounds.
 #include <QPointer>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include "rules/amountformat.h"
 #include "rules/buttonstates.h"
 #include "rules/playrefusal.h"
+#include "rules/round.h"
 #include "services/screenpointer.h"
 #include "sound/soundeffects.h"
 
@@ -17,21 +19,18 @@ namespace game {
 using namespace rules;
 
 void FrmKeno::BtnPlay_Click() {
-    // The win sound lets board clicks run, and one of them can enable the play button while the
-    // game still runs. A press then must not start a game inside the game: it is held, and the
-    // next game starts as soon as this one has ended, if the card can still be played.
-    if (gameDepth_ > 0) {
-        playHeld_ = true;
+    if (pressOfPlay(uiState_) == PlayPress::Hold) {
+        uiState_.playHeld = true;
         return;
     }
     // The buttons are disabled while the game runs, and the focus leaves the play button for the
     // board; when the game is over it comes back where it was, so that Enter plays again and
     // never touches the card.
     const QPointer<QWidget> focusAtStart = focusWidget();
-    ++gameDepth_;
+    ++uiState_.gameDepth;
     updateCommands();
     const PlayRefusal refusal = playGame();
-    --gameDepth_;
+    --uiState_.gameDepth;
     updateCommands();
     if (focusAtStart != nullptr && focusAtStart->isEnabled() && focusAtStart != focusWidget()) {
         focusAtStart->setFocus(Qt::OtherFocusReason);
@@ -39,55 +38,56 @@ void FrmKeno::BtnPlay_Click() {
     if (offersNewGame(refusal)) {
         offerNewGame();
     }
-    if (playHeld_) {
-        playHeld_ = false;
-        if (btnplay->isEnabled() && playable()) {
-            QTimer::singleShot(0, this, &FrmKeno::BtnPlay_Click);
-        }
+    const bool startHeld = heldPressStarts(uiState_, ui_.btnplay->isEnabled(), state_);
+    uiState_.playHeld = false;
+    if (startHeld) {
+        QTimer::singleShot(0, this, &FrmKeno::BtnPlay_Click);
     }
 }
 
 PlayRefusal FrmKeno::playGame() {
-    ++SpinCount;
-    LblSpinCount->setCaption(QString::number(SpinCount));
+    const Round round = playRound(state_, random_);
+    state_.SpinCount = round.spinCount;
+    ui_.LblSpinCount->setCaption(QString::number(state_.SpinCount));
     services::setScreenPointer(services::kPointerHourglass);
-    Timer1.stop();
-    PNLJACKPOT->setCaption(QString());
+    ui_.Timer1->stop();
+    ui_.PNLJACKPOT->setCaption(QString());
     applyButtons(whenGameStarts());
 
-    const PlayRefusal refusal = refusalToPlay(Money, Bet);
-    if (refusal != PlayRefusal::None) {
-        PNLJACKPOT->setCaption(refusal == PlayRefusal::OutOfMoney
-                                   ? QStringLiteral("Sorry Your Out Of Money !!")
-                                   : QStringLiteral("Not Enough Credits !!!"));
+    if (round.refusal != PlayRefusal::None) {
+        ui_.PNLJACKPOT->setCaption(round.refusal == PlayRefusal::OutOfMoney
+                                       ? QStringLiteral("Sorry Your Out Of Money !!")
+                                       : QStringLiteral("Not Enough Credits !!!"));
         services::setScreenPointer(services::kPointerDefault);
-        applyButtons(afterRefusal(refusal));
-        return refusal;
+        applyButtons(afterRefusal(round.refusal));
+        return round.refusal;
     }
 
-    Money -= Bet;
-    LblWinnings->setCaption(QString::fromStdString(formatDollar(Money)));
+    state_.Money = round.moneyAfterBet;
+    ui_.LblWinnings->setCaption(QString::fromStdString(formatDollar(state_.Money)));
     sounds_.newGame();
     hideAndParkBalls();
     cleartable();
-    DisplayPay(PickCount);
+    DisplayPay(state_.PickCount);
 
-    const DrawnBalls balls = draw(random_);
+    state_.DrawBoard = round.after.DrawBoard;
     for (int k = 1; k <= kDrawnBalls; ++k) {
-        Label2[k]->setCaption(QString::number(balls[static_cast<std::size_t>(k)]));
+        ui_.Label2[k]->setCaption(QString::number(round.balls[static_cast<std::size_t>(k)]));
     }
 
+    // Each ball is shown from its label and the marks, and the win from the hits counted on the
+    // way: what the round decided, at the pace of the sounds.
     std::int16_t hits = 0;
     for (std::int16_t k = 1; k <= kDrawnBalls; ++k) {
         BallDrop(k, hits);
     }
-    CalcWin(hits, PickCount);
+    CalcWin(hits, state_.PickCount);
 
     // Play comes back only for a card that can win: a board click during the win sound may have
     // left fewer than two picks, and a press then would take a bet that nothing can pay.
-    applyButtons(afterGame(*this, Bet, Money));
+    applyButtons(afterGame(state_, state_.Bet, state_.Money));
     services::setScreenPointer(services::kPointerCustom);
-    Timer1.start();
+    ui_.Timer1->start();
     return PlayRefusal::None;
 }
 

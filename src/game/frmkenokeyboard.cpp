@@ -10,26 +10,26 @@
 namespace game {
 
 void FrmKeno::setUpKeyboard() {
-    auto* boardKeys = new BoardKeys(BtnPick, this);
+    auto* boardKeys = new BoardKeys(ui_.BtnPick, this);
 
     // Tab goes from the board down the right-hand column, as a game goes (picks, bet, play),
     // then to help and exit; Shift+Tab goes back. Disabled buttons are passed over.
-    QWidget* const order[] = {BtnPick[rules::kBoardNumbers],
-                              btnquik,
-                              btnwcard,
-                              Btnbetup,
-                              btnbetdown,
-                              btnplay,
-                              BtnHelp,
-                              BtnExit};
+    QWidget* const order[] = {ui_.BtnPick[rules::kBoardNumbers],
+                              ui_.btnquik,
+                              ui_.btnwcard,
+                              ui_.Btnbetup,
+                              ui_.btnbetdown,
+                              ui_.btnplay,
+                              ui_.BtnHelp,
+                              ui_.BtnExit};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
         boardKeys->watchInput(order[i + 1]);
     }
     // F1 and Ctrl+Q press "Help !" and "Exit Game" as a click does, so their items are enabled
     // only while the buttons are.
-    BtnHelp->installEventFilter(this);
-    BtnExit->installEventFilter(this);
+    ui_.BtnHelp->installEventFilter(this);
+    ui_.BtnExit->installEventFilter(this);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // FrmKenoControls::setupUi: every control of the main window at its design position, size,
 // colours, font and text.
 #include <QPushButton>
+#include <QTimer>
 
 #include "controls/colors.h"
 #include "controls/command3d.h"
@@ -159,7 +160,8 @@ void FrmKenoControls::setupUi(QWidget* form) {
         named(makeCommand3D(form, {7560, 6000, 1935, 615, "Play Game !!!", kBlack, kPlayFont}),
               "btnplay");
 
-    Timer1.setInterval(2000);
+    Timer1 = named(new QTimer(form), "Timer1");
+    Timer1->setInterval(2000);
 }
 
 }  // namespace game

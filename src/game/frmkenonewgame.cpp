@@ -27,7 +27,7 @@ void FrmKeno::newGame() {
     }
     // Money left is the player's to lose only by choice; a player out of money has nothing to
     // lose and is not asked.
-    if (!outOfMoney(Money) &&
+    if (!outOfMoney(state_.Money) &&
         !services::askYesNo(startAgainQuestion(), QStringLiteral("New Game"))) {
         return;
     }
@@ -46,20 +46,20 @@ void FrmKeno::offerNewGame() {
 void FrmKeno::startOver() {
     // What games and picks change goes back to how the window was laid out; the load handler
     // then sets the start-up values as it did when the program started.
-    LblSpinCount->setCaption(QString());
-    LblPickNum->setCaption(QString());
-    PNLJACKPOT->setCaption(QString());
+    ui_.LblSpinCount->setCaption(QString());
+    ui_.LblPickNum->setCaption(QString());
+    ui_.PNLJACKPOT->setCaption(QString());
     for (int r = 1; r <= kPayRows; ++r) {
-        lblPicksWin[r]->setCaption(QString());
-        lblWinAmount[r]->setCaption(QString());
-        lblPicksWin[r]->show();
-        lblWinAmount[r]->show();
+        ui_.lblPicksWin[r]->setCaption(QString());
+        ui_.lblWinAmount[r]->setCaption(QString());
+        ui_.lblPicksWin[r]->show();
+        ui_.lblWinAmount[r]->show();
     }
     for (int n = 1; n <= kBoardNumbers; ++n) {
-        paintCell(*BtnPick[n], looks::kLaidOut);
+        paintCell(*ui_.BtnPick[n], looks::kLaidOut);
     }
     applyButtons(atStartOver());
-    clear();
+    state_.clear();
     services::setScreenPointer(services::kPointerDefault);
     Form_Load();
 }

@@ -1,44 +1,41 @@
 // FrmKeno::DisplayPay: the pay-table column for a pick count at the current bet.
 #include "controls/label.h"
 #include "game/frmkeno.h"
-#include "rules/paytable.h"
+#include "rules/paycolumn.h"
 
 namespace game {
 
-using rules::PayTable;
-
 void FrmKeno::DisplayPay(const std::int16_t& Count) {
-    if (Count == 1) {
-        // One pick pays nothing: every row goes, the captions stay for the next count.
-        for (int r = 1; r <= rules::kPayRows; ++r) {
-            lblPicksWin[r]->hide();
-            lblWinAmount[r]->hide();
-        }
-        return;
+    const rules::PayColumn column = rules::payColumn(Count, state_.Bet);
+    switch (column.change) {
+        case rules::PayColumn::Change::Keep:
+            return;
+        case rules::PayColumn::Change::HideAll:
+            // The captions stay for the next count.
+            for (int r = 1; r <= rules::kPayRows; ++r) {
+                ui_.lblPicksWin[r]->hide();
+                ui_.lblWinAmount[r]->hide();
+            }
+            return;
+        case rules::PayColumn::Change::ShowRows:
+            break;
     }
-    if (Count < rules::kMinPicks || Count > rules::kMaxPicks) {
-        return;
-    }
-    const auto rows = PayTable::displayRows(Count);
-    const int n = static_cast<int>(rows.size());
+    const int n = column.rows;
     for (int r = 1; r <= n; ++r) {
-        lblPicksWin[r]->show();
-    }
-    for (int r = 1; r <= n; ++r) {
-        lblPicksWin[r]->setCaption(QString::number(rows[r - 1].hits));
-    }
-    for (int r = 1; r <= n; ++r) {
-        lblWinAmount[r]->show();
+        ui_.lblPicksWin[r]->show();
     }
     for (int r = 1; r <= n; ++r) {
-        const rules::PayRow& row = rows[r - 1];
-        const double amount = PayTable::amountAt(row.shownMultiplier, Bet);
-        lblWinAmount[r]->setCaption(
-            QString::fromStdString(PayTable::formatAmount(amount, row.format)));
+        ui_.lblPicksWin[r]->setCaption(QString::number(column.lines[r - 1].hits));
+    }
+    for (int r = 1; r <= n; ++r) {
+        ui_.lblWinAmount[r]->show();
+    }
+    for (int r = 1; r <= n; ++r) {
+        ui_.lblWinAmount[r]->setCaption(QString::fromStdString(column.lines[r - 1].amount));
     }
     for (int r = n + 1; r <= rules::kPayRows; ++r) {
-        lblWinAmount[r]->hide();
-        lblPicksWin[r]->hide();
+        ui_.lblWinAmount[r]->hide();
+        ui_.lblPicksWin[r]->hide();
     }
 }
 

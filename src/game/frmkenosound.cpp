@@ -15,12 +15,12 @@ void FrmKeno::playSound(const char* path) {
     // After the one box that says the device cannot be opened, the banner says that the game
     // plays on silently and how to stop trying. It waits for a banner that holds nothing, such
     // as the one of the balls' drop, rather than take the place of a win being told.
-    if (!noDeviceTold_ && sounds_.deviceMissing() && PNLJACKPOT->caption().isEmpty()) {
+    if (!noDeviceTold_ && sounds_.deviceMissing() && ui_.PNLJACKPOT->caption().isEmpty()) {
         noDeviceTold_ = true;
         const QString key = menus_->action(rules::Command::SoundSwitch)
                                 ->shortcut()
                                 .toString(QKeySequence::NativeText);
-        PNLJACKPOT->setCaption(QStringLiteral(" No Sound Device: %1 Turns Sound Off").arg(key));
+        ui_.PNLJACKPOT->setCaption(QStringLiteral(" No Sound Device: %1 Turns Sound Off").arg(key));
     }
 }
 

@@ -31,28 +31,28 @@ QString payRow(const QString& hits, const QString& amount) {
 void FrmKeno::describeForScreenReaders() {
     // Each cell is picked and unpicked by its clicks: a check box named by its number.
     for (int n = 1; n <= rules::kBoardNumbers; ++n) {
-        BtnPick[n]->setCheckable(true);
+        ui_.BtnPick[n]->setCheckable(true);
     }
     // The value labels show bare amounts; a listener also hears what each one is.
-    for (const auto& [value, caption] : {std::pair{LblSpinCount, lblSpin},
-                                         {LblWinnings, LblMoney},
-                                         {LblBet, LblCurBet},
-                                         {Lbllastwin, lblCurr},
-                                         {LblPickNum, Lblpicks}}) {
+    for (const auto& [value, caption] : {std::pair{ui_.LblSpinCount, ui_.lblSpin},
+                                         {ui_.LblWinnings, ui_.LblMoney},
+                                         {ui_.LblBet, ui_.LblCurBet},
+                                         {ui_.Lbllastwin, ui_.lblCurr},
+                                         {ui_.LblPickNum, ui_.Lblpicks}}) {
         value->setSpokenPhrase([label = caption](const QString& shown) {
             return valueWithItsCaption(label->caption(), shown);
         });
     }
     for (int k = 1; k <= rules::kPayRows; ++k) {
-        lblWinAmount[k]->setSpokenPhrase([hits = lblPicksWin[k]](const QString& amount) {
+        ui_.lblWinAmount[k]->setSpokenPhrase([hits = ui_.lblPicksWin[k]](const QString& amount) {
             return payRow(hits->caption(), amount);
         });
     }
-    PNLJACKPOT->setAccessibleDescription(QStringLiteral("Banner"));
+    ui_.PNLJACKPOT->setAccessibleDescription(QStringLiteral("Banner"));
     // A ball reads as the number on it; the description tells it from other numbers on the
     // window, such as the pay table's hit counts.
     for (int k = 1; k <= rules::kDrawnBalls; ++k) {
-        Label2[k]->setAccessibleDescription(QStringLiteral("Ball"));
+        ui_.Label2[k]->setAccessibleDescription(QStringLiteral("Ball"));
     }
 }
 

@@ -3,32 +3,35 @@
 #include "controls/panel3d.h"
 #include "game/frmkeno.h"
 #include "rules/amountformat.h"
-#include "rules/paytable.h"
-#include "rules/winsound.h"
+#include "rules/win.h"
 
 namespace game {
 
-void FrmKeno::CalcWin(const std::int16_t& Hits, const std::int16_t& Counter) {
-    const double win = rules::PayTable::creditedAmount(Counter, Hits, Bet).value_or(0.0);
-    Money += rules::Money::fromDoubleRounded(win);
-
-    auto announce = [&](const char* sound) {
-        PNLJACKPOT->setCaption(QStringLiteral("Winner  ") +
-                               QString::fromStdString(rules::formatDollar(win)));
-        playSound(sound);
-        LblWinnings->setCaption(QString::fromStdString(rules::formatDollar(Money)));
-    };
-    switch (rules::winSound(win)) {
+namespace {
+// The sound that announces a win, or none.
+const char* soundOf(rules::WinSound sound) {
+    switch (sound) {
         case rules::WinSound::Small:
-            announce("c:\\windows\\change.wav");
-            break;
+            return "c:\\windows\\change.wav";
         case rules::WinSound::Big:
-            announce("c:\\windows\\chunk.wav");
-            break;
+            return "c:\\windows\\chunk.wav";
         case rules::WinSound::None:
             break;
     }
-    Lbllastwin->setCaption(QString::fromStdString(rules::formatZeroLed(win)));
+    return nullptr;
+}
+}  // namespace
+
+void FrmKeno::CalcWin(const std::int16_t& Hits, const std::int16_t& Counter) {
+    const rules::Win win = rules::settleWin(Counter, Hits, state_.Bet, state_.Money);
+    state_.Money = win.moneyAfter;
+    if (const char* sound = soundOf(win.sound)) {
+        ui_.PNLJACKPOT->setCaption(QStringLiteral("Winner  ") +
+                                   QString::fromStdString(rules::formatDollar(win.amount)));
+        playSound(sound);
+        ui_.LblWinnings->setCaption(QString::fromStdString(rules::formatDollar(state_.Money)));
+    }
+    ui_.Lbllastwin->setCaption(QString::fromStdString(rules::formatZeroLed(win.amount)));
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/zoomanswer.h"
 #include "services/playersettings.h"
 #include "services/screenpointer.h"
+#include "services/viewzoom.h"
 
 namespace game {
 
@@ -25,15 +26,15 @@ constexpr int kCursorPixels = 32;
 
 void FrmKeno::zoomIn() {
     zoomTo(rules::Command::ZoomIn,
-           controls::zoomStepAfter(controls::zoomPercent(), largestZoomHere()));
+           services::zoomStepAfter(services::zoomPercent(), largestZoomHere()));
 }
 
 void FrmKeno::zoomOut() {
-    zoomTo(rules::Command::ZoomOut, controls::zoomStepBefore(controls::zoomPercent()));
+    zoomTo(rules::Command::ZoomOut, services::zoomStepBefore(services::zoomPercent()));
 }
 
 void FrmKeno::zoomToDesignSize() {
-    zoomTo(rules::Command::ActualSize, controls::kZoomSteps.front());
+    zoomTo(rules::Command::ActualSize, services::kZoomSteps.front());
 }
 
 void FrmKeno::zoomToStep(int percent) {
@@ -44,20 +45,20 @@ void FrmKeno::zoomTo(rules::Command command, int percent) {
     if (!allowed(command)) {
         return;
     }
-    const int before = controls::zoomPercent();
+    const int before = services::zoomPercent();
     showAtZoom(percent, true);
-    answerInBanner(zoomAnswer(command, before, controls::zoomPercent()));
+    answerInBanner(zoomAnswer(command, before, services::zoomPercent()));
 }
 
 void FrmKeno::showAtZoom(int percent, bool keep) {
-    int step = controls::kZoomSteps.front();
-    for (const int candidate : controls::kZoomSteps) {
+    int step = services::kZoomSteps.front();
+    for (const int candidate : services::kZoomSteps) {
         if (candidate <= percent) {
             step = candidate;
         }
     }
     step = std::min(step, largestZoomHere());
-    if (step == controls::zoomPercent()) {
+    if (step == services::zoomPercent()) {
         return;
     }
     controls::setZoom(step);
@@ -73,7 +74,7 @@ void FrmKeno::showAtZoom(int percent, bool keep) {
 }
 
 int FrmKeno::zoomStep() const {
-    return controls::zoomPercent();
+    return services::zoomPercent();
 }
 
 bool FrmKeno::zoomStepFits(int percent) const {
@@ -83,15 +84,15 @@ bool FrmKeno::zoomStepFits(int percent) const {
 int FrmKeno::largestZoomHere() const {
     // The bar grows with the zoom as the design area does, so it counts at its height at 100 %.
     const int bar =
-        static_cast<int>(std::lround(menus_->bar()->sizeHint().height() / controls::zoomFactor()));
+        static_cast<int>(std::lround(menus_->bar()->sizeHint().height() / services::zoomFactor()));
     const QSize design(controls::twipsToDesignPixels(kDesignWidth, this),
                        controls::twipsToDesignPixels(kDesignHeight, this) + bar);
     return controls::largestZoomThatFits(design, screen()->availableGeometry().size());
 }
 
 void FrmKeno::applyCursor() {
-    const int pixels = kCursorPixels * controls::zoomPercent() / 100;
-    const int hotSpot = static_cast<int>(std::lround(controls::zoomFactor()));
+    const int pixels = kCursorPixels * services::zoomPercent() / 100;
+    const int hotSpot = static_cast<int>(std::lround(services::zoomFactor()));
     const QCursor own(QPixmap(QStringLiteral(":/pictures/cursor-%1.png").arg(pixels)), hotSpot,
                       hotSpot);
     setCursor(own);

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "controls/zoom.h"
 #include "game/commandtable.h"
 #include "game/frmkeno.h"
+#include "services/viewzoom.h"
 
 namespace game {
 
@@ -27,9 +27,9 @@ QFont wholeFont(QFont font) {
 // The same at the zoom.
 QFont atZoom(QFont font) {
     if (font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * controls::zoomFactor());
+        font.setPointSizeF(font.pointSizeF() * services::zoomFactor());
     } else {
-        font.setPixelSize(controls::zoomed(font.pixelSize()));
+        font.setPixelSize(services::zoomed(font.pixelSize()));
     }
     return wholeFont(font);
 }
@@ -82,7 +82,7 @@ GameMenus::GameMenus(FrmKeno& window) : QObject(&window), window_(window), bar_(
         item->setCheckable(row.checked != nullptr);
         if (row.button != nullptr) {
             connect(item, &QAction::triggered, this,
-                    [this, button = row.button] { (window_.*button)->animateClick(); });
+                    [this, button = row.button] { (window_.ui().*button)->animateClick(); });
         } else {
             connect(item, &QAction::triggered, this, [this, run = row.run] { (window_.*run)(); });
         }
@@ -122,7 +122,8 @@ void GameMenus::update() {
             continue;
         }
         QAction* item = actions.front();
-        item->setEnabled(allowed && (row.button == nullptr || (window_.*row.button)->isEnabled()));
+        item->setEnabled(allowed &&
+                         (row.button == nullptr || (window_.ui().*row.button)->isEnabled()));
         if (row.checked != nullptr) {
             item->setChecked((window_.*row.checked)());
         }
@@ -130,9 +131,9 @@ void GameMenus::update() {
 }
 
 void GameMenus::applyZoom() {
-    const bool designSize = controls::zoomPercent() == controls::kZoomSteps.front();
+    const bool designSize = services::zoomPercent() == services::kZoomSteps.front();
     const auto atLeast = [designSize](int length) {
-        return designSize ? 0 : static_cast<int>(std::lround(length * controls::zoomFactor()));
+        return designSize ? 0 : static_cast<int>(std::lround(length * services::zoomFactor()));
     };
     bar_->setFont(atZoom(barFont_));
     for (qsizetype i = 0; i < menus_.size(); ++i) {

@@ -1,13 +1,13 @@
 // zoomAnswer: the step reached, or the end that a zoom key met.
 #include "game/zoomanswer.h"
 
-#include "controls/zoomsteps.h"
+#include "services/viewzoom.h"
 
 namespace game {
 
 QString zoomAnswer(rules::Command command, int before, int after) {
     if (after == before && command == rules::Command::ZoomIn) {
-        return after == controls::kZoomSteps.back()
+        return after == services::kZoomSteps.back()
                    ? QStringLiteral(" Largest Zoom")
                    : QStringLiteral(" Largest Zoom For This Screen");
     }

@@ -13,9 +13,11 @@ constexpr Money raisedBet(Money bet) {
     return std::min(bet + kBetStep, kLargestBet);
 }
 
-// One step down, or no change at the smallest bet.
+// One step down, never below the smallest bet: a press there leaves it as it is. Like a step up
+// that stops at the largest bet, so that the bet down button reaches the smallest bet whatever the
+// step, also from a largest bet the steps from the smallest do not fall on.
 constexpr Money loweredBet(Money bet) {
-    return bet >= kSmallestBet + kBetStep ? bet - kBetStep : bet;
+    return std::max(bet - kBetStep, kSmallestBet);
 }
 
 }  // namespace rules

@@ -55,6 +55,8 @@ struct Card {
     DrawnBalls draw(RandomSource& random);
     // Everything back to a fresh card: no picks, no quick pick, no draw.
     void clear();
+
+    bool operator==(const Card&) const = default;
 };
 
 }  // namespace rules

@@ -1,4 +1,5 @@
-// GameState: everything the main window knows about the game between two events.
+// GameState: the game between two events: the card, the money, the bet, the presses of play and
+// the last win. What only the window keeps apart from the game is in UiState (uistate.h).
 #pragma once
 
 #include <cstdint>
@@ -9,16 +10,14 @@
 namespace rules {
 
 struct GameState : Card {
-    // 1 while a ball is being revealed: the board then takes no clicks.
-    std::int16_t BallBusy = 0;
-    // Which banner message the next tick shows: 0 the pick range, 1 the bet range.
-    std::int16_t BannerFlag = 0;
     rules::Money Money;
     rules::Money Bet;
     // Presses of the play button. Wider than the other counters so that the count shown stays
     // right however long a session lasts; a 16-bit count would turn negative after 32767.
     std::int64_t SpinCount = 0;
     rules::Money LastWin;
+
+    bool operator==(const GameState&) const = default;
 };
 
 }  // namespace rules

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "controls/zoom.h"
 #include "services/boxplacement.h"
+#include "services/viewzoom.h"
 
 namespace services {
 
@@ -38,11 +38,11 @@ protected:
 
 // A box's text and icon at the view's zoom, as every window of the game.
 void zoomBox(QMessageBox& box) {
-    if (controls::zoomPercent() == controls::kZoomSteps.front()) {
+    if (services::zoomPercent() == services::kZoomSteps.front()) {
         return;
     }
     QFont font = box.font();
-    font.setPointSizeF(font.pointSizeF() * controls::zoomFactor());
+    font.setPointSizeF(font.pointSizeF() * services::zoomFactor());
     box.setFont(font);
     // A box wraps its text beyond a width fixed in pixels, which a zoomed text reaches soon: a
     // text that fits on one line at 100 % keeps to one line.
@@ -54,7 +54,7 @@ void zoomBox(QMessageBox& box) {
             box.icon() == QMessageBox::Critical   ? QStyle::SP_MessageBoxCritical
             : box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
                                                   : QStyle::SP_MessageBoxInformation;
-        const int size = controls::zoomed(
+        const int size = services::zoomed(
             box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box));
         // The style may have no picture of that size: the nearest one is scaled to it.
         const QPixmap icon = box.style()->standardIcon(standard, nullptr, &box).pixmap(size);

@@ -3,10 +3,10 @@
 
 #include <charconv>
 
-#include "controls/zoomsteps.h"
 #include "services/inifile.h"
 #include "services/quoted.h"
 #include "services/quotedpath.h"
+#include "services/viewzoom.h"
 #include "services/xdgdirs.h"
 
 namespace services {
@@ -25,7 +25,7 @@ std::optional<int> zoomStep(const std::string& value) {
     int percent = 0;
     const char* end = value.data() + value.size();
     const auto [stop, error] = std::from_chars(value.data(), end, percent);
-    if (error != std::errc() || stop != end || !controls::isZoomStep(percent)) {
+    if (error != std::errc() || stop != end || !services::isZoomStep(percent)) {
         return std::nullopt;
     }
     return percent;
@@ -117,7 +117,7 @@ void PlayerSettings::readZoom(const std::string& value) {
         return;
     }
     warn_("ignoring " + kZoomKey + "=" + services::quoted(value) + " in " + quotedPath(file()) +
-          " (" + controls::zoomStepList() + "); the zoom is 100");
+          " (" + services::zoomStepList() + "); the zoom is 100");
 }
 
 void PlayerSettings::readDrawSpeed(const std::string& value) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "sound/mixeridentity.h"
@@ -11,6 +12,10 @@
 #include "sound/sdllibrary.h"
 
 namespace sound {
+
+// The header keeps SDL's device id as the integer it is; the callback's type is checked where it
+// is handed to SDL.
+static_assert(std::is_same_v<SDL_AudioDeviceID, std::uint32_t>);
 
 namespace {
 
@@ -314,7 +319,7 @@ void SdlWaveOut::stopFeed() {
     sdl_->UnlockAudioDevice(device_);
 }
 
-void SDLCALL SdlWaveOut::fillBuffer(void* self, Uint8* stream, int length) {
+void SdlWaveOut::fillBuffer(void* self, std::uint8_t* stream, int length) {
     auto* out = static_cast<SdlWaveOut*>(self);
     if (out->handoff_.fill(stream, static_cast<std::size_t>(length),
                            out->silence_.load(std::memory_order_relaxed), Clock::now())) {

@@ -1,11 +1,11 @@
 // SdlWaveOut: the wave output device on SDL2's audio subsystem.
 #pragma once
 
-#include <SDL_audio.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -77,7 +77,9 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    static void SDLCALL fillBuffer(void* self, Uint8* stream, int length);
+    // SDL's audio callback, its types spelled out as SDL defines them, so that this header, which
+    // the game includes, needs none of SDL's.
+    static void fillBuffer(void* self, std::uint8_t* stream, int length);
     MmResult startAudio();
     MmResult openSdlDevice(const PcmWaveFormat& format);
     // The first time no device can be had, one line on the terminal says so and which driver was
@@ -109,7 +111,7 @@ private:
     const SdlLibrary* sdl_ = nullptr;  // loaded at the first open, with SDL's audio started
     bool audioStarted_ = false;
     bool noDeviceTold_ = false;
-    SDL_AudioDeviceID device_ = 0;
+    std::uint32_t device_ = 0;  // an SDL_AudioDeviceID, 0 when none is open
     PcmWaveFormat deviceFormat_{};
     HWaveOut openHandle_ = 0;
     HWaveOut lastHandle_ = 0;

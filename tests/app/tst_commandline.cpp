@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "app/commandline.h"
-#include "controls/zoomsteps.h"
 #include "kenowindow.h"
+#include "services/viewzoom.h"
 
 using app::CommandLine;
 using Action = CommandLine::Action;
@@ -497,7 +497,7 @@ void TstCommandLine::helpAndVersionOpenNoWindow() {
     // The line of --zoom names every step.
     const QString zoomLine = help.out.section(QLatin1Char('\n'), 5, 5);
     QVERIFY2(zoomLine.contains(QLatin1String("--zoom")), qPrintable(zoomLine));
-    for (const int step : controls::kZoomSteps) {
+    for (const int step : services::kZoomSteps) {
         QVERIFY2(zoomLine.contains(QString::number(step)), qPrintable(zoomLine));
     }
 }

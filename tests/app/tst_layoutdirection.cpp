@@ -50,8 +50,8 @@ void TstLayoutDirection::windowsStayLeftToRight() {
     testsupport::KenoWindow keno;
     keno->show();
     // The help menu and the exit window, built when first shown.
-    QTest::mouseClick(keno->BtnHelp, Qt::LeftButton);
-    QTest::mouseClick(keno->BtnExit, Qt::LeftButton);
+    QTest::mouseClick(keno->ui().BtnHelp, Qt::LeftButton);
+    QTest::mouseClick(keno->ui().BtnExit, Qt::LeftButton);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     QCOMPARE(mirroredWidgets(), QStringList());
 

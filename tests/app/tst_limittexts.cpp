@@ -47,7 +47,7 @@ void TstLimitTexts::initTestCase() {
     testsupport::KenoWindow keno;
     for (int tick = 0; tick < 2; ++tick) {
         keno->Timer1_Timer();
-        banner_ << keno->PNLJACKPOT->caption();
+        banner_ << keno->ui().PNLJACKPOT->caption();
     }
     QWidget mainWindow;
     const windows::FRm_Help help(&mainWindow);

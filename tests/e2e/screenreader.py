@@ -8,8 +8,8 @@ and items with their keys and the check states of the Sound item and the zoom st
 the sound off and on by the Sound item's action; finds the 80 board cells by role and name,
 picks two by their Toggle action and sees them checked and counted, presses "Play Game !!!" by
 its Press action, waits for the game to end and reads the banner, the balls and the cells' hit
-and drawn marks; then asks for an eleventh number and reads the alert that refuses it, and
-leaves through "Exit Game" and "See Ya !".
+and drawn marks; then fills the card by quick pick, asks for one number more and reads the alert
+that refuses it, and leaves through "Exit Game" and "See Ya !".
 
 Run it with Debian's Python (it needs python3-pyatspi) through scripts/xvfb-session.sh, which
 gives it an X display and ends whatever is left running.
@@ -353,9 +353,15 @@ def play(program, scratch):
     hits = [n for n in marks if marks[n] == "hit"]
     say(f"20 balls read {balls}; hits {sorted(hits, key=int)}; the other drawn cells read 'drawn'")
 
-    # --- the eleventh pick's alert --------------------------------------------------------------
+    # --- the alert for a pick beyond the most -------------------------------------------------
+    # A quick pick fills the card: the count reads as the cells checked.
     do_action(one(pyatspi.ROLE_PUSH_BUTTON, "Quik Pick"), "Press")
-    wait_for('"Total Picks: 10" after quick pick', lambda: fresh(picks_label).name == "Total Picks: 10")
+
+    def quick_picked():
+        checked = sum(1 for c in cells.values() if states(c).contains(pyatspi.STATE_CHECKED))
+        return checked > 2 and fresh(picks_label).name == f"Total Picks: {checked}"
+
+    wait_for('the quick pick\'s count read as "Total Picks: N", N the cells checked', quick_picked)
     unpicked = next(c for c in cells.values() if not states(c).contains(pyatspi.STATE_CHECKED))
     do_action(unpicked, "Toggle", may_block=True)
 
@@ -365,13 +371,13 @@ def play(program, scratch):
                 return accessible
         return None
 
-    alert = wait_for("an alert for the eleventh pick", find_alert, timeout=15)
+    alert = wait_for("an alert for the pick beyond the most", find_alert, timeout=15)
     texts = [fresh(a).name for a in pyatspi.findAllDescendants(alert, lambda a: True)
              if a.getRole() == pyatspi.ROLE_LABEL]
     if fresh(alert).name != "Sorry !!!!" or \
             "You Have Reached the Maximum Amount of Numbers" not in texts:
         fail(f"the alert reads {alert.name!r} with {texts}")
-    say(f"the eleventh pick is refused by an alert {alert.name!r}: {texts}")
+    say(f"the pick beyond the most is refused by an alert {alert.name!r}: {texts}")
     ok = next(a for a in pyatspi.findAllDescendants(alert, lambda a: True)
               if a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     do_action(ok, "Press")

@@ -24,9 +24,11 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "gametable.h"
 #include "rules/money.h"
 #include "rules/paytable.h"
+#include "rules/playrefusal.h"
 #include "seededrandom.h"
 #include "services/messagebox.h"
 #include "soakfigures.h"
@@ -133,8 +135,8 @@ void Soak::newSession() {
     ++sessions_;
 }
 
-// Keep the card, take a quick pick, or start a fresh card of 2 to 10 clicked numbers, now and
-// then taking one back and picking another.
+// Keep the card, take a quick pick, or start a fresh card of as many clicked numbers as a game
+// takes, now and then taking one back and picking another.
 void Soak::changeCard() {
     game::FrmKeno& w = **table_;
     const double choice = std::uniform_real_distribution<double>(0.0, 1.0)(player_);
@@ -142,35 +144,38 @@ void Soak::changeCard() {
         return;
     }
     if (choice < 0.4) {
-        w.btnquik->click();
+        w.ui().btnquik->click();
         return;
     }
-    w.btnwcard->click();
-    const int count = 2 + below(9);
+    w.ui().btnwcard->click();
+    const int count = rules::kMinPicks + below(rules::kMaxPicks - rules::kMinPicks + 1);
     std::vector<std::int16_t> cells(kNumbers);
     std::iota(cells.begin(), cells.end(), std::int16_t{1});
     std::shuffle(cells.begin(), cells.end(), player_);
     for (int i = 0; i < count; ++i) {
-        Q_EMIT w.BtnPick[cells[i]]->clicked();
+        Q_EMIT w.ui().BtnPick[cells[i]]->clicked();
     }
     if (chance(0.2)) {
-        Q_EMIT w.BtnPick[cells[below(count)]]->clicked();
-        Q_EMIT w.BtnPick[cells[count]]->clicked();
+        Q_EMIT w.ui().BtnPick[cells[below(count)]]->clicked();
+        Q_EMIT w.ui().BtnPick[cells[count]]->clicked();
     }
 }
 
-// A bet of 1 to 20 quarters, mostly one the money covers, reached with the enabled bet buttons.
+// One of the bet's steps, mostly one the money covers, reached with the enabled bet buttons.
 void Soak::chooseBet() {
     game::FrmKeno& w = **table_;
-    const auto affordable = static_cast<int>(std::min<std::int64_t>(
-        20, std::max<std::int64_t>(1, w.state().Money.units() / (0.25_usd).units())));
-    const int quarters = 1 + below(chance(0.9) ? affordable : 20);
-    const Money target = Money::fromCents(25LL * quarters);
-    while (w.state().Bet < target && w.Btnbetup->isEnabled()) {
-        w.Btnbetup->click();
+    const QList<Money> steps = testsupport::betSteps();
+    int affordable = 0;
+    while (affordable < steps.size() && steps[affordable] <= w.state().Money) {
+        ++affordable;
     }
-    while (w.state().Bet > target && w.btnbetdown->isEnabled()) {
-        w.btnbetdown->click();
+    const auto all = static_cast<int>(steps.size());
+    const Money target = steps[below(chance(0.9) ? std::max(affordable, 1) : all)];
+    while (w.state().Bet < target && w.ui().Btnbetup->isEnabled()) {
+        w.ui().Btnbetup->click();
+    }
+    while (w.state().Bet > target && w.ui().btnbetdown->isEnabled()) {
+        w.ui().btnbetdown->click();
     }
 }
 
@@ -184,7 +189,7 @@ void Soak::playOne() {
     game::FrmKeno& w = **table_;
     changeCard();
     chooseBet();
-    if (!w.btnplay->isEnabled()) {
+    if (!w.ui().btnplay->isEnabled()) {
         fail(QStringLiteral("play button off with %1 picks").arg(w.state().PickCount));
         return;
     }
@@ -192,16 +197,16 @@ void Soak::playOne() {
     const Money bet = w.state().Bet;
     const auto spins = w.state().SpinCount;
     table_->device().clearWritten();
-    w.btnplay->click();
+    w.ui().btnplay->click();
     QCoreApplication::processEvents();
     if (w.state().SpinCount != spins + 1) {
         fail(QStringLiteral("spin count %1 after %2").arg(w.state().SpinCount).arg(spins));
     }
-    const QString banner = w.PNLJACKPOT->caption();
+    const QString banner = w.ui().PNLJACKPOT->caption();
     if (banner == QLatin1String("Not Enough Credits !!!") ||
         banner == QLatin1String("Sorry Your Out Of Money !!")) {
         ++refused_;
-        const bool shouldRefuse = before <= 0.20_usd || before < bet;
+        const bool shouldRefuse = rules::refusalToPlay(before, bet) != rules::PlayRefusal::None;
         if (!shouldRefuse || w.state().Money != before || !table_->device().written().isEmpty()) {
             fail(QStringLiteral("refusal at money %1, bet %2")
                      .arg(before.toDouble())
@@ -211,13 +216,13 @@ void Soak::playOne() {
         ++played_;
         checkGame(before, bet);
     }
-    if (w.state().Money <= 0.20_usd) {
+    if (rules::outOfMoney(w.state().Money)) {
         // One more press, which the window must refuse and follow with the offer of a new game;
         // the player turns it down, and a fresh window brings the next $100.00.
         const qsizetype shown = recorder_.messages().size();
-        w.btnplay->click();
+        w.ui().btnplay->click();
         ++refused_;
-        if (w.PNLJACKPOT->caption() != QLatin1String("Sorry Your Out Of Money !!")) {
+        if (w.ui().PNLJACKPOT->caption() != QLatin1String("Sorry Your Out Of Money !!")) {
             fail(QStringLiteral("no out-of-money refusal at %1").arg(w.state().Money.toDouble()));
         }
         if (recorder_.messages().mid(shown) != QList{kOutOfMoneyQuestion}) {
@@ -234,9 +239,9 @@ void Soak::checkGame(Money before, Money bet) {
     std::set<int> drawn;
     for (int k = 1; k <= kDrawn; ++k) {
         bool ok = false;
-        const int n = w.Label2[k]->caption().toInt(&ok);
+        const int n = w.ui().Label2[k]->caption().toInt(&ok);
         if (!ok || n < 1 || n > kNumbers) {
-            fail(QStringLiteral("ball %1 shows '%2'").arg(k).arg(w.Label2[k]->caption()));
+            fail(QStringLiteral("ball %1 shows '%2'").arg(k).arg(w.ui().Label2[k]->caption()));
             return;
         }
         drawn.insert(n);
@@ -280,7 +285,7 @@ void Soak::checkGame(Money before, Money bet) {
     if (sounds != kDrawn + (win > 0.0 ? 1 : 0)) {
         fail(QStringLiteral("%1 sounds for a win of %2").arg(sounds).arg(win));
     }
-    if (w.gameRunning() || w.state().BallBusy != 0) {
+    if (w.gameRunning() || w.uiState().BallBusy != 0) {
         fail(QStringLiteral("game still running"));
     }
     PickStats& stats = byPicks_[static_cast<std::size_t>(picks)];

@@ -13,7 +13,10 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "kenowindow.h"
+#include "rules/amountformat.h"
+#include "rules/win.h"
 #include "services/messagebox.h"
 
 using testsupport::drawValues;
@@ -147,9 +150,11 @@ void TestAccessibility::cells_data() {
                             << QList<int>{};
     QTest::newRow("picked and taken back")
         << picks({12, 80, 12}) << QList<int>{} << QList<int>{80} << QList<int>{} << QList<int>{};
-    QTest::newRow("taken back at the limit of ten")
-        << picks(range(1, 10) << 5) << QList<int>{} << QList<int>{1, 2, 3, 4, 6, 7, 8, 9, 10}
-        << QList<int>{} << QList<int>{};
+    QList<int> oneTakenBack = range(1, rules::kMaxPicks);
+    oneTakenBack.removeOne(5);
+    QTest::newRow("taken back at the most picks")
+        << picks(range(1, rules::kMaxPicks) << 5) << QList<int>{} << oneTakenBack << QList<int>{}
+        << QList<int>{};
     QTest::newRow("after a game") << picks(card) + QList<Step>{kPlay} << firstDraw << card
                                   << QList<int>{1, 2} << range(41, 58);
     QTest::newRow("a second game clears the first's marks")
@@ -181,7 +186,7 @@ void TestAccessibility::cells() {
     for (int n = 1; n <= 80; ++n) {
         // Whatever its look, a cell is a check box named by its number, that the keyboard
         // reaches and that its Toggle action clicks.
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->BtnPick[n]);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->ui().BtnPick[n]);
         QVERIFY(face != nullptr);
         QCOMPARE(face->role(), QAccessible::CheckBox);
         QCOMPARE(face->text(QAccessible::Name), QString::number(n));
@@ -217,27 +222,32 @@ void TestAccessibility::valueLabels_data() {
     QTest::addColumn<QString>("description");
 
     // Each value is read with the words of the caption beside it; a blank value, the words alone.
+    // The win is the rules' for four of four at one step above the smallest bet.
+    const rules::Money bet = testsupport::betAfter(1);
+    const rules::Win win = rules::settleWin(4, 4, bet, rules::kStartingMoney - bet);
+    const auto dollars = [](rules::Money amount) { return rules::formatDollar(amount); };
     const struct {
         const char* control;
         const char* description;
-        const char* atStart;
-        const char* afterWin;
+        std::string atStart;
+        std::string afterWin;
     } rows[] = {
-        {"LblWinnings", "", "Total Money: $ 100.00", "Total Money: $ 134.50"},
-        {"LblBet", "", "Bet: $ .25", "Bet: $ .50"},
-        {"Lbllastwin", "", "Winnings: $ 0.00", "Winnings: $ 35.00"},
+        {"LblWinnings", "", "Total Money: " + dollars(rules::kStartingMoney),
+         "Total Money: " + dollars(win.moneyAfter)},
+        {"LblBet", "", "Bet: " + dollars(rules::kSmallestBet), "Bet: " + dollars(bet)},
+        {"Lbllastwin", "", "Winnings: $ 0.00", "Winnings: " + rules::formatZeroLed(win.amount)},
         {"LblPickNum", "", "Total Picks", "Total Picks: 4"},
         {"LblSpinCount", "", "Spins", "Spins: 1"},
-        {"PNLJACKPOT", "Banner", "", "Winner  $ 35.00"},
+        {"PNLJACKPOT", "Banner", "", "Winner  " + rules::formatDollar(win.amount)},
         // The captions read as they stand.
         {"LblMoney", "", "Total Money:", "Total Money:"},
         {"Lblhits", "", " Hit               Amount ", " Hit               Amount "},
     };
     for (const auto& row : rows) {
         QTest::addRow("%s at start", row.control)
-            << false << row.control << row.atStart << row.description;
+            << false << row.control << QString::fromStdString(row.atStart) << row.description;
         QTest::addRow("%s after a win", row.control)
-            << true << row.control << row.afterWin << row.description;
+            << true << row.control << QString::fromStdString(row.afterWin) << row.description;
     }
 }
 
@@ -248,7 +258,7 @@ void TestAccessibility::valueLabels() {
     QFETCH(QString, description);
 
     services::MessageRecorder boxes;
-    // Four of four at a $0.50 bet.
+    // Four of four at one step above the smallest bet.
     KenoWindow w(drawValues(QList<int>{1, 2, 3, 4} + range(41, 56)));
     if (played) {
         w->BtnBetUp_Click();
@@ -267,15 +277,22 @@ void TestAccessibility::payRows_data() {
     QTest::addColumn<int>("betRaises");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("two picks") << QList<int>{1, 2} << 0
-                               << QStringList{"2 hits pays $ 2.00", "1 hit pays $ .25"};
-    QTest::newRow("four picks, padded amounts, at $0.50")
-        << QList<int>{1, 2, 3, 4} << 1
-        << QStringList{"4 hits pays $ 35.00", "3 hits pays $ 3.00", "2 hits pays $ 1.00"};
-    QTest::newRow("eight picks") << range(1, 8) << 0
-                                 << QStringList{"8 hits pays $ 300.00", "7 hits pays $ 89.00",
-                                                "6 hits pays $ 15.00",  "5 hits pays $ 3.25",
-                                                "4 hits pays $ .75",    "3 hits pays $ .25"};
+    // The rows the rules' column holds, each as one sentence: "2 hits pays $ 2.00", "1 hit pays
+    // $ .25", the padded amounts read without their blank.
+    const auto sentences = [](int picks, int betRaises) {
+        QStringList heard;
+        for (const auto& [hits, amount] :
+             testsupport::payLines(picks, testsupport::betAfter(betRaises))) {
+            heard << QStringLiteral("%1 %2 pays %3")
+                         .arg(hits)
+                         .arg(hits == 1 ? "hit" : "hits", amount.trimmed());
+        }
+        return heard;
+    };
+    QTest::newRow("two picks") << QList<int>{1, 2} << 0 << sentences(2, 0);
+    QTest::newRow("four picks, padded amounts, a step above the smallest bet")
+        << QList<int>{1, 2, 3, 4} << 1 << sentences(4, 1);
+    QTest::newRow("eight picks") << range(1, 8) << 0 << sentences(8, 0);
     QTest::newRow("one pick hides every row") << QList<int>{1} << 0 << QStringList{};
 }
 
@@ -311,8 +328,8 @@ void TestAccessibility::toggleAction_data() {
 
     QTest::newRow("picks") << QList<int>{} << false << 12 << true << 1 << 0;
     QTest::newRow("takes back") << QList<int>{12, 13} << false << 12 << false << 1 << 0;
-    QTest::newRow("the eleventh is refused with its box")
-        << range(1, 10) << false << 80 << false << 10 << 1;
+    QTest::newRow("one more than the most is refused with its box")
+        << range(1, rules::kMaxPicks) << false << 80 << false << int{rules::kMaxPicks} << 1;
     QTest::newRow("dropped while a ball is revealed")
         << QList<int>{} << true << 12 << false << 0 << 0;
 }
@@ -329,7 +346,7 @@ void TestAccessibility::toggleAction() {
     services::MessageRecorder recorder;
     KenoWindow w;
     run(w, picks(before));
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->BtnPick[toggled]);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->ui().BtnPick[toggled]);
     bool checked = !checkedAfter;
     int count = -1;
     const auto toggle = [&] {
@@ -364,9 +381,15 @@ void TestAccessibility::announcements_data() {
                                        << "LblPickNum" << QStringList{"name: Total Picks: 1"};
     QTest::newRow("the banner's tick")
         << "tick"
-        << "PNLJACKPOT" << QStringList{"name:  Play From 2 to 10 Numbers !"};
+        << "PNLJACKPOT"
+        << QStringList{QStringLiteral("name:  Play From %1 to %2 Numbers !")
+                           .arg(rules::kMinPicks)
+                           .arg(rules::kMaxPicks)};
     QTest::newRow("the bet") << "bet up"
-                             << "LblBet" << QStringList{"name: Bet: $ .50"};
+                             << "LblBet"
+                             << QStringList{QStringLiteral("name: Bet: ") +
+                                            QString::fromStdString(
+                                                rules::formatDollar(testsupport::betAfter(1)))};
     QTest::newRow("the trash card unchecks")
         << "pick 12;trash"
         << "BtnPick(12)" << QStringList{"checked: yes", "checked: no"};
@@ -405,15 +428,15 @@ void TestAccessibility::balls() {
     KenoWindow w(drawValues(draw));
     w->show();
     for (int k = 1; k <= 20; ++k) {
-        QVERIFY(stateOf(w->Label2[k]).invisible);
+        QVERIFY(stateOf(w->ui().Label2[k]).invisible);
     }
     run(w, picks({1, 2}) << kPlay);
     for (int k = 1; k <= 20; ++k) {
-        QVERIFY(!stateOf(w->Label2[k]).invisible);
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->Label2[k])->role(),
+        QVERIFY(!stateOf(w->ui().Label2[k]).invisible);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->ui().Label2[k])->role(),
                  QAccessible::StaticText);
-        QCOMPARE(heard(w->Label2[k], QAccessible::Name), QString::number(draw[k - 1]));
-        QCOMPARE(heard(w->Label2[k], QAccessible::Description), QStringLiteral("Ball"));
+        QCOMPARE(heard(w->ui().Label2[k], QAccessible::Name), QString::number(draw[k - 1]));
+        QCOMPARE(heard(w->ui().Label2[k], QAccessible::Description), QStringLiteral("Ball"));
     }
 }
 

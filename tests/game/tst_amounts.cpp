@@ -250,8 +250,8 @@ void TstAmounts::labelsShowEveryAmountInFull() {
 // The banner's widest amount, "Winner  $ 20,000.00", fits its panel with room to spare: every win
 // shows whole and on one line.
 void TstAmounts::bannerShowsEveryWinInFull() {
-    controls::Panel3D& banner = *(*keno_)->PNLJACKPOT;
-    (*keno_)->Timer1.stop();
+    controls::Panel3D& banner = *(*keno_)->ui().PNLJACKPOT;
+    (*keno_)->ui().Timer1->stop();
     const qreal ratio = (*keno_)->devicePixelRatioF();
     for (const QString& caption : bannerCaptions()) {
         banner.setCaption(caption);

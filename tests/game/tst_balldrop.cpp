@@ -26,15 +26,15 @@ constexpr CellSettings kBefore{4, 0x00000000, 0x0000FFFF, 1, 0, 0};
 
 // Where ball k and its number stand, in twips, and whether they show.
 QString ballPlace(const game::FrmKeno& w, int k) {
-    const QRect ball = controls::twipsGeometry(w.Shpcir[k]);
-    const QRect number = controls::twipsGeometry(w.Label2[k]);
+    const QRect ball = controls::twipsGeometry(w.ui().Shpcir[k]);
+    const QRect number = controls::twipsGeometry(w.ui().Label2[k]);
     return QStringLiteral("ball %1 %2 at %3,%4 size %5, number %6 at %7,%8 size %9")
         .arg(k)
-        .arg(w.Shpcir[k]->isHidden() ? "hidden" : "shown")
+        .arg(w.ui().Shpcir[k]->isHidden() ? "hidden" : "shown")
         .arg(ball.left())
         .arg(ball.top())
         .arg(ball.width())
-        .arg(w.Label2[k]->isHidden() ? "hidden" : "shown")
+        .arg(w.ui().Label2[k]->isHidden() ? "hidden" : "shown")
         .arg(number.left())
         .arg(number.top())
         .arg(number.width());
@@ -43,7 +43,7 @@ QString ballPlace(const game::FrmKeno& w, int k) {
 QStringList allBalls(const game::FrmKeno& w) {
     QStringList places;
     for (int k = 1; k <= 20; ++k) {
-        places << ballPlace(w, k) + " '" + w.Label2[k]->caption() + "'";
+        places << ballPlace(w, k) + " '" + w.ui().Label2[k]->caption() + "'";
     }
     return places;
 }
@@ -99,8 +99,8 @@ void TstBallDrop::marksTheCell() {
     w.pick(picks);
     w->BtnPlay_Click();
     w.device().clearWritten();
-    w->Label2[1]->setCaption(QStringLiteral("33"));
-    testsupport::applySettings(*w->BtnPick[33], kBefore);
+    w->ui().Label2[1]->setCaption(QStringLiteral("33"));
+    testsupport::applySettings(*w->ui().BtnPick[33], kBefore);
     const QStringList before = testsupport::boardLooks(*w);
 
     std::int16_t hits = 5;
@@ -111,7 +111,7 @@ void TstBallDrop::marksTheCell() {
     expected[32] = QStringLiteral("33 ") + look;
     QCOMPARE(testsupport::boardLooks(*w), expected);
     QCOMPARE(w.sounds(), QStringList{"Balldrop"});
-    QCOMPARE(w->state().BallBusy, 0);
+    QCOMPARE(w->uiState().BallBusy, 0);
 }
 
 void TstBallDrop::restingPlace_data() {
@@ -134,7 +134,7 @@ void TstBallDrop::restingPlace() {
     QFETCH(int, left);
     QFETCH(int, top);
     GameTable w;
-    w->Label2[ball]->setCaption(QStringLiteral("7"));
+    w->ui().Label2[ball]->setCaption(QStringLiteral("7"));
     std::int16_t hits = 0;
     w->BallDrop(static_cast<std::int16_t>(ball), hits);
     QCOMPARE(ballPlace(*w, ball), QStringLiteral("ball %1 shown at %2,%3 size 495, number shown at "
@@ -144,12 +144,12 @@ void TstBallDrop::restingPlace() {
                                       .arg(top)
                                       .arg(left + 120)
                                       .arg(top + 120));
-    QCOMPARE(w->Shpcir[ball]->pos(), pixelsOfItsTwips(w->Shpcir[ball]));
-    QCOMPARE(w->Label2[ball]->pos(), pixelsOfItsTwips(w->Label2[ball]));
+    QCOMPARE(w->ui().Shpcir[ball]->pos(), pixelsOfItsTwips(w->ui().Shpcir[ball]));
+    QCOMPARE(w->ui().Label2[ball]->pos(), pixelsOfItsTwips(w->ui().Label2[ball]));
     // The other balls have not moved.
     for (int k = 1; k <= 20; ++k) {
         if (k != ball) {
-            QVERIFY2(w->Shpcir[k]->isHidden(), qPrintable(ballPlace(*w, k)));
+            QVERIFY2(w->ui().Shpcir[k]->isHidden(), qPrintable(ballPlace(*w, k)));
         }
     }
 }
@@ -158,22 +158,22 @@ void TstBallDrop::restingPlace() {
 // twips position is already the slot's.
 void TstBallDrop::ballFallsFromTheTopDuringItsSound() {
     GameTable w;
-    w->Label2[1]->setCaption(QStringLiteral("7"));
+    w->ui().Label2[1]->setCaption(QStringLiteral("7"));
     QPoint duringSound;
     QRect twipsDuringSound;
     w.device().setDuringSound([&](int) {
-        duringSound = w->Shpcir[1]->pos();
-        twipsDuringSound = controls::twipsGeometry(w->Shpcir[1]);
+        duringSound = w->ui().Shpcir[1]->pos();
+        twipsDuringSound = controls::twipsGeometry(w->ui().Shpcir[1]);
     });
     std::int16_t hits = 0;
     const std::int16_t ball = 1;
     w->BallDrop(ball, hits);
-    const QPoint slot = pixelsOfItsTwips(w->Shpcir[1]);
+    const QPoint slot = pixelsOfItsTwips(w->ui().Shpcir[1]);
     QCOMPARE(twipsDuringSound.topLeft(), QPoint(6300, 6120));
     QCOMPARE(duringSound.x(), slot.x());
     QVERIFY2(duringSound.y() < slot.y() / 4,
              qPrintable(QStringLiteral("at %1 of %2").arg(duringSound.y()).arg(slot.y())));
-    QCOMPARE(w->Shpcir[1]->pos(), slot);
+    QCOMPARE(w->ui().Shpcir[1]->pos(), slot);
 }
 
 void TstBallDrop::ballNumbersOutsideTheTray_data() {
@@ -198,7 +198,7 @@ void TstBallDrop::ballNumbersOutsideTheTray() {
     QCOMPARE(testsupport::boardLooks(*w), looks);
     QCOMPARE(allBalls(*w), balls);
     QCOMPARE(w.sounds(), QStringList());
-    QCOMPARE(w->state().BallBusy, 0);
+    QCOMPARE(w->uiState().BallBusy, 0);
 }
 
 void TstBallDrop::numberNotOnTheBoard_data() {
@@ -214,7 +214,7 @@ void TstBallDrop::numberNotOnTheBoard_data() {
 void TstBallDrop::numberNotOnTheBoard() {
     QFETCH(QString, caption);
     GameTable w;
-    w->Label2[4]->setCaption(caption);
+    w->ui().Label2[4]->setCaption(caption);
     const QStringList looks = testsupport::boardLooks(*w);
     std::int16_t hits = 0;
     const std::int16_t ball = 4;
@@ -237,11 +237,12 @@ void TstBallDrop::boardIgnoresClicksWhileTheSoundPlays() {
     int busyDuringSound = -1;
     QStringList looksDuringSound;
     w.device().setDuringSound([&](int) {
-        busyDuringSound = w->state().BallBusy;
+        busyDuringSound = w->uiState().BallBusy;
         looksDuringSound = testsupport::boardLooks(*w);
         w->BtnPick_Click(50);
         w->BtnPick_Click(6);
-        QMetaObject::invokeMethod(w->BtnPick[7], &controls::Panel3D::clicked, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(w->ui().BtnPick[7], &controls::Panel3D::clicked,
+                                  Qt::QueuedConnection);
     });
     std::int16_t hits = 0;
     const std::int16_t ball = 1;
@@ -252,7 +253,7 @@ void TstBallDrop::boardIgnoresClicksWhileTheSoundPlays() {
     QVERIFY(w->state().picked(6));
     QVERIFY(!w->state().picked(7));
     QVERIFY(!w->state().picked(50));
-    QCOMPARE(w->state().BallBusy, 0);
+    QCOMPARE(w->uiState().BallBusy, 0);
     QCOMPARE(hits, 1);
 }
 
@@ -279,8 +280,8 @@ void TstBallDrop::ballSoundThatCannotBeLoaded() {
     QCOMPARE(
         ballPlace(*w, 20),
         QStringLiteral("ball 20 shown at 6840,720 size 495, number shown at 6960,840 size 255"));
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[80]), QStringLiteral("drawn"));
-    QCOMPARE(w->state().BallBusy, 0);
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[80]), QStringLiteral("drawn"));
+    QCOMPARE(w->uiState().BallBusy, 0);
 }
 
 QTEST_MAIN(TstBallDrop)

@@ -1,44 +1,54 @@
-// Tests of the bet buttons and the banner: the bet from $0.25 to $5.00 and back with the buttons'
-// enabled states, the pay-table column rescaled, and the two banner messages in turn.
+// Tests of the bet buttons and the banner: the bet from the smallest to the largest and back with
+// the buttons' enabled states, the pay-table column rescaled, and the two banner messages in turn,
+// each against what the rules give for the same presses.
 #include <QtTest>
 
+#include "buttonstring.h"
 #include "candidates.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "gamesoundstest.h"
 #include "kenowindow.h"
+#include "rules/amountformat.h"
+#include "rules/bet.h"
 #include "rules/money.h"
 
+using rules::Money;
 using rules::operator""_usd;
 using testsupport::KenoWindow;
 
 namespace {
 
-const QString kPickRange = QStringLiteral(" Play From 2 to 10 Numbers !");
-const QString kBetRange = QStringLiteral(" Bet From $0.25 to $5.00 !");
+// The banner's two messages, with the limits the rules hold (tst_limittexts ties the words).
+const QString kPickRange =
+    QStringLiteral(" Play From %1 to %2 Numbers !").arg(rules::kMinPicks).arg(rules::kMaxPicks);
+const QString kBetRange = QStringLiteral(" Bet From $%1 to $%2 !")
+                              .arg(rules::kSmallestBet.toDouble(), 0, 'f', 2)
+                              .arg(rules::kLargestBet.toDouble(), 0, 'f', 2);
 
-// The bet label and whether bet up and bet down are enabled: "$ 1.00 up down", "-" for off.
+// The bet label and the seven buttons in the rules' string form: "$ 1.00 1111111".
 QString betState(const game::FrmKeno& w) {
-    return QStringLiteral("%1 %2 %3")
-        .arg(w.LblBet->caption(), w.Btnbetup->isEnabled() ? "up" : "-",
-             w.btnbetdown->isEnabled() ? "down" : "-");
+    return w.ui().LblBet->caption() + u' ' + testsupport::buttonsOf(w);
+}
+
+// What the rules make of a press of bet up or bet down from the bet and the buttons before it:
+// the bet shown and the buttons with the press's states applied.
+QString afterPress(Money& bet, const QString& before, bool up) {
+    bet = up ? rules::raisedBet(bet) : rules::loweredBet(bet);
+    const rules::ButtonStates states = up ? rules::afterBetUp(bet) : rules::afterBetDown(bet);
+    return QString::fromStdString(rules::formatDollar(bet)) + u' ' +
+           testsupport::appliedTo(before.section(u' ', -1), states);
 }
 
 QStringList amounts(const game::FrmKeno& w) {
     QStringList rows;
     for (int r = 1; r <= 8; ++r) {
-        rows << (w.lblWinAmount[r]->isHidden() ? QStringLiteral("hidden")
-                                               : w.lblWinAmount[r]->caption());
+        rows << (w.ui().lblWinAmount[r]->isHidden() ? QStringLiteral("hidden")
+                                                    : w.ui().lblWinAmount[r]->caption());
     }
     return rows;
-}
-
-QString dollars(int cents) {
-    return cents < 100 ? QStringLiteral("$ .%1").arg(cents, 2, 10, QLatin1Char('0'))
-                       : QStringLiteral("$ %1.%2")
-                             .arg(cents / 100)
-                             .arg(cents % 100, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -47,8 +57,8 @@ class TstBetBanner : public testsupport::GameSoundsTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void betUpToFiveDollars();
-    void betDownToAQuarter();
+    void betUpToTheLargestBet();
+    void betDownToTheSmallestBet();
     void betButtonsDoNotLookAtTheMoney();
     void betChangeRescalesTheColumn();
     void betChangeWithoutTwoPicksShowsNoRows();
@@ -57,71 +67,89 @@ private Q_SLOTS:
     void gameOnThePickRangeMessageLeavesTheBetRangeNext();
 };
 
-// Bet down is enabled from the first press on; bet up disables itself at $5.00.
-void TstBetBanner::betUpToFiveDollars() {
+// From the smallest bet to the largest, press by press, the window shows the bet and the buttons
+// the rules give for each press: bet down comes on at the first press, bet up goes off at the
+// largest bet, and nothing else changes.
+void TstBetBanner::betUpToTheLargestBet() {
     KenoWindow w;
-    QCOMPARE(betState(*w), QStringLiteral("$ .25 up -"));
+    QCOMPARE(w->state().Bet, rules::kSmallestBet);
+    Money bet = w->state().Bet;
+    QString expected = betState(*w);
     QStringList states;
-    QStringList expected;
-    for (int press = 1; press <= 19; ++press) {
+    QStringList answers;
+    while (w->ui().Btnbetup->isEnabled() && states.size() < 100) {
         w->BtnBetUp_Click();
         states << betState(*w);
-        expected << dollars(25 + 25 * press) + (press < 19 ? " up down" : " - down");
+        answers << (expected = afterPress(bet, expected, true));
     }
-    QCOMPARE(states, expected);
-    QCOMPARE(states.first(), QStringLiteral("$ .50 up down"));
-    QCOMPARE(betState(*w), QStringLiteral("$ 5.00 - down"));
-    QCOMPARE(w->state().Bet.units(), (5.00_usd).units());
+    QCOMPARE(states, answers);
+    QCOMPARE(w->state().Bet, rules::kLargestBet);
 }
 
-// Every press of bet down enables bet up; at $0.25 bet down disables itself, and a press there
-// changes nothing else.
-void TstBetBanner::betDownToAQuarter() {
+// From the largest bet down to the smallest: every press of bet down enables bet up, and at the
+// smallest bet bet down disables itself; a press there changes nothing else.
+void TstBetBanner::betDownToTheSmallestBet() {
     KenoWindow w;
-    for (int press = 1; press <= 19; ++press) {
-        w->BtnBetUp_Click();
-    }
+    w.setBet(rules::kLargestBet);
+    Money bet = w->state().Bet;
+    QString expected = betState(*w);
     QStringList states;
-    QStringList expected;
-    for (int press = 1; press <= 19; ++press) {
+    QStringList answers;
+    while (w->ui().btnbetdown->isEnabled() && states.size() < 100) {
         w->BtnBetDown_Click();
         states << betState(*w);
-        expected << dollars(500 - 25 * press) + (press < 19 ? " up down" : " up -");
+        answers << (expected = afterPress(bet, expected, false));
     }
-    QCOMPARE(states, expected);
-    w->btnbetdown->setEnabled(true);
-    w->Btnbetup->setEnabled(false);
+    QCOMPARE(states, answers);
+    QCOMPARE(w->state().Bet, rules::kSmallestBet);
+    w->ui().btnbetdown->setEnabled(true);
+    w->ui().Btnbetup->setEnabled(false);
+    const QString before = betState(*w);
     w->BtnBetDown_Click();
-    QCOMPARE(betState(*w), QStringLiteral("$ .25 up -"));
-    QCOMPARE(w->state().Bet.units(), (0.25_usd).units());
+    QCOMPARE(betState(*w), afterPress(bet, before, false));
+    QCOMPARE(w->state().Bet, rules::kSmallestBet);
 }
 
 void TstBetBanner::betButtonsDoNotLookAtTheMoney() {
     KenoWindow w(testsupport::drawValues(testsupport::range(41, 60)));
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(0_usd));
-    while (w->state().Bet > 0.25_usd) {
-        w->BtnBetDown_Click();
+    w.setBet(rules::kSmallestBet);
+    Money bet = w->state().Bet;
+    QString expected = betState(*w);
+    for (int press = 0; press < 2; ++press) {
+        w->BtnBetUp_Click();
+        expected = afterPress(bet, expected, true);
     }
-    w->BtnBetUp_Click();
-    w->BtnBetUp_Click();
-    QCOMPARE(betState(*w), QStringLiteral("$ .75 up down"));
+    QCOMPARE(betState(*w), expected);
+    QCOMPARE_GT(w->state().Bet, w->state().Money);
 }
 
+// With two or more picks every press rescales the whole column at once, to what the rules' column
+// is at the new bet.
 void TstBetBanner::betChangeRescalesTheColumn() {
     KenoWindow w;
     for (const std::int16_t n : std::initializer_list<std::int16_t>{5, 15, 25, 35}) {
         w->BtnPick_Click(n);
     }
-    const QStringList hidden(5, QStringLiteral("hidden"));
-    QCOMPARE(amounts(*w), QStringList({" $ 17.50", " $ 1.50", " $ .50"}) + hidden);
+    const auto column = [&w] {
+        QStringList shown(rules::kPayRows, QStringLiteral("hidden"));
+        qsizetype r = 0;
+        for (const auto& line : testsupport::payLines(w->state().PickCount, w->state().Bet)) {
+            shown[r++] = line.second;
+        }
+        return shown;
+    };
+    const QStringList atTheSmallestBet = amounts(*w);
+    QCOMPARE(atTheSmallestBet, column());
     w->BtnBetUp_Click();
-    QCOMPARE(amounts(*w), QStringList({" $ 35.00", " $ 3.00", " $ 1.00"}) + hidden);
+    QCOMPARE(amounts(*w), column());
+    QVERIFY(amounts(*w) != atTheSmallestBet);
     w->BtnBetUp_Click();
-    QCOMPARE(amounts(*w), QStringList({" $ 52.50", " $ 4.50", " $ 1.50"}) + hidden);
+    QCOMPARE(amounts(*w), column());
     w->BtnBetDown_Click();
     w->BtnBetDown_Click();
-    QCOMPARE(amounts(*w), QStringList({" $ 17.50", " $ 1.50", " $ .50"}) + hidden);
+    QCOMPARE(amounts(*w), atTheSmallestBet);
 }
 
 // With no pick the column stays as laid out (shown, empty); with one pick it stays hidden.
@@ -141,13 +169,13 @@ void TstBetBanner::betChangeWithoutTwoPicksShowsNoRows() {
 
 void TstBetBanner::bannerAlternates() {
     KenoWindow w;
-    QCOMPARE(w->state().BannerFlag, 0);
+    QCOMPARE(w->uiState().BannerFlag, 0);
     QStringList banners;
     QList<int> flags;
     for (int tick = 0; tick < 4; ++tick) {
         w->Timer1_Timer();
-        banners << w->PNLJACKPOT->caption();
-        flags << w->state().BannerFlag;
+        banners << w->ui().PNLJACKPOT->caption();
+        flags << w->uiState().BannerFlag;
     }
     QCOMPARE(banners, QStringList({kPickRange, kBetRange, kPickRange, kBetRange}));
     QCOMPARE(flags, QList<int>({1, 0, 1, 0}));
@@ -158,12 +186,12 @@ void TstBetBanner::bannerAlternates() {
 // sees a real tick reach the banner without waiting two seconds for it.
 void TstBetBanner::bannerTimerTicksEveryTwoSeconds() {
     KenoWindow w;
-    QVERIFY(w->Timer1.isActive());
-    QCOMPARE(w->Timer1.interval(), 2000);
-    QCOMPARE(w->PNLJACKPOT->caption(), QString());
-    w->Timer1.setInterval(1);
-    QTRY_COMPARE(w->PNLJACKPOT->caption(), kPickRange);
-    QCOMPARE(w->state().BannerFlag, 1);
+    QVERIFY(w->ui().Timer1->isActive());
+    QCOMPARE(w->ui().Timer1->interval(), 2000);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QString());
+    w->ui().Timer1->setInterval(1);
+    QTRY_COMPARE(w->ui().PNLJACKPOT->caption(), kPickRange);
+    QCOMPARE(w->uiState().BannerFlag, 1);
 }
 
 // A game clears the banner and stops the timer, but keeps the flag: the first tick after the game
@@ -173,13 +201,13 @@ void TstBetBanner::gameOnThePickRangeMessageLeavesTheBetRangeNext() {
     w->BtnPick_Click(1);
     w->BtnPick_Click(2);
     w->Timer1_Timer();
-    QCOMPARE(w->PNLJACKPOT->caption(), kPickRange);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), kPickRange);
     w->BtnPlay_Click();
-    QCOMPARE(w->PNLJACKPOT->caption(), QString());
-    QCOMPARE(w->state().BannerFlag, 1);
-    QVERIFY(w->Timer1.isActive());
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QString());
+    QCOMPARE(w->uiState().BannerFlag, 1);
+    QVERIFY(w->ui().Timer1->isActive());
     w->Timer1_Timer();
-    QCOMPARE(w->PNLJACKPOT->caption(), kBetRange);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), kBetRange);
 }
 
 QTEST_MAIN(TstBetBanner)

@@ -1,13 +1,18 @@
-// Tests of the win: the amount credited per pick count, hit count and bet, the banner, the money
-// and last-win labels, the sound chosen, and a win sound that cannot be loaded.
+// Tests of the win on the window: the win the rules settle, shown in the banner, the money and the
+// last-win labels with its sound, the credit before the sound, and a win sound that cannot be
+// loaded.
 #include <QScopeGuard>
 #include <QtTest>
 
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "gamesoundstest.h"
 #include "gametable.h"
+#include "rules/amountformat.h"
 #include "rules/money.h"
+#include "rules/paytable.h"
+#include "rules/win.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
 #include "sound/shippedsounds.h"
@@ -17,19 +22,53 @@ using services::MessageIcon;
 using services::MessageRecorder;
 using services::ShownMessage;
 using testsupport::GameTable;
-using rules::operator""_usd;
 
 namespace {
 const QString kBannerBefore = QStringLiteral("banner before");
 const QString kMoneyBefore = QStringLiteral("money before");
 
-// A window at this bet, its banner and money label holding texts that no win writes.
-void prepare(GameTable& w, int betCents) {
-    w.setBet(Money::fromCents(betCents));
-    w->PNLJACKPOT->setCaption(kBannerBefore);
-    w->LblWinnings->setCaption(kMoneyBefore);
+// A game's outcome for the win: its picks and hits at a bet.
+struct Outcome {
+    int picks;
+    int hits;
+    Money bet;
+};
+
+// The most picks the game takes, at the bet three presses of bet up give: their smallest paying
+// row (the small win's sound) and their largest (the big win's).
+Outcome smallWin() {
+    return {rules::kMaxPicks, rules::PayTable::displayRows(rules::kMaxPicks).back().hits,
+            testsupport::betAfter(3)};
 }
+Outcome bigWin() {
+    return {rules::kMaxPicks, rules::PayTable::displayRows(rules::kMaxPicks).front().hits,
+            testsupport::betAfter(3)};
+}
+
+QString dollars(double amount) {
+    return QString::fromStdString(rules::formatDollar(amount));
+}
+QString zeroLed(double amount) {
+    return QString::fromStdString(rules::formatZeroLed(amount));
+}
+
+// A window at the outcome's bet, its banner and money label holding texts that no win writes.
+void prepare(GameTable& w, const Outcome& outcome) {
+    w.setBet(outcome.bet);
+    w->ui().PNLJACKPOT->setCaption(kBannerBefore);
+    w->ui().LblWinnings->setCaption(kMoneyBefore);
+}
+
+void calcWin(GameTable& w, const Outcome& outcome) {
+    const auto hits = static_cast<std::int16_t>(outcome.hits);
+    const auto picks = static_cast<std::int16_t>(outcome.picks);
+    w->CalcWin(hits, picks);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(rules::WinSound)
 
 class TstCalcWin : public testsupport::GameSoundsTest {
     Q_OBJECT
@@ -43,52 +82,34 @@ private Q_SLOTS:
 };
 
 void TstCalcWin::win_data() {
-    QTest::addColumn<int>("picks");
-    QTest::addColumn<int>("hits");
-    QTest::addColumn<int>("betCents");
-    QTest::addColumn<qint64>("winCents");
-    QTest::addColumn<QString>("banner");
-    QTest::addColumn<QString>("money");
-    QTest::addColumn<QString>("lastWin");
-    QTest::addColumn<QStringList>("sounds");
-
-    const QStringList change = {"change"};
-    const QStringList chunk = {"chunk"};
-    const QStringList none;
-    // One row for each sound, from $100.00. What every count, hit count and bet pays, and which
-    // sound each win takes, are the pay table's and the win sound's own tables.
-    QTest::newRow("10 picks, 0 hits at $1.00: the small win's sound")
-        << 10 << 0 << 100 << 60LL << "Winner  $ .60"
-        << "$ 100.60"
-        << "$ 0.60" << change;
-    // Credited 86 per quarter, although the column shows 85.
-    QTest::newRow("10 picks, 8 hits at $1.00: the big win's sound")
-        << 10 << 8 << 100 << 34400LL << "Winner  $ 344.00"
-        << "$ 444.00"
-        << "$ 344.00" << chunk;
-    QTest::newRow("2 picks, no hit: nothing")
-        << 2 << 0 << 500 << 0LL << kBannerBefore << kMoneyBefore << "$ 0.00" << none;
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<rules::WinSound>("sound");
+    // One row for each sound, from the starting money: the window shows the win the rules settle.
+    // What every count, hit count and bet pays, and which sound each win takes, are the rules'
+    // own tables.
+    QTest::newRow("the small win's sound") << smallWin() << rules::WinSound::Small;
+    QTest::newRow("the big win's sound") << bigWin() << rules::WinSound::Big;
+    QTest::newRow("no hit of the fewest picks, at the largest bet: nothing")
+        << Outcome{rules::kMinPicks, 0, rules::kLargestBet} << rules::WinSound::None;
 }
 
 void TstCalcWin::win() {
-    QFETCH(int, picks);
-    QFETCH(int, hits);
-    QFETCH(int, betCents);
-    QFETCH(qint64, winCents);
-    QFETCH(QString, banner);
-    QFETCH(QString, money);
-    QFETCH(QString, lastWin);
-    QFETCH(QStringList, sounds);
+    QFETCH(Outcome, outcome);
+    QFETCH(rules::WinSound, sound);
     GameTable w;
-    prepare(w, betCents);
-    const auto hitCount = static_cast<std::int16_t>(hits);
-    const auto counter = static_cast<std::int16_t>(picks);
-    w->CalcWin(hitCount, counter);
-    QCOMPARE(w->state().Money.units(), (100.00_usd + Money::fromCents(winCents)).units());
-    QCOMPARE(w->PNLJACKPOT->caption(), banner);
-    QCOMPARE(w->LblWinnings->caption(), money);
-    QCOMPARE(w->Lbllastwin->caption(), lastWin);
-    QCOMPARE(w.sounds(), sounds);
+    prepare(w, outcome);
+    const rules::Win win =
+        rules::settleWin(outcome.picks, outcome.hits, outcome.bet, w->state().Money);
+    QCOMPARE(win.sound, sound);
+    calcWin(w, outcome);
+    QCOMPARE(w->state().Money, win.moneyAfter);
+    const bool paid = sound != rules::WinSound::None;
+    QCOMPARE(w->ui().PNLJACKPOT->caption(),
+             paid ? QStringLiteral("Winner  ") + dollars(win.amount) : kBannerBefore);
+    QCOMPARE(w->ui().LblWinnings->caption(),
+             paid ? dollars(win.moneyAfter.toDouble()) : kMoneyBefore);
+    QCOMPARE(w->ui().Lbllastwin->caption(), zeroLed(win.amount));
+    QCOMPARE(w.sounds(), testsupport::gameSounds(sound).mid(rules::kDrawnBalls));
     // The last win is shown, not kept.
     QCOMPARE(w->state().LastWin.units(), 0);
 }
@@ -97,64 +118,55 @@ void TstCalcWin::win() {
 // the sound has played.
 void TstCalcWin::creditedBeforeTheSoundAndShownAfterIt() {
     GameTable w;
-    w.setBet(1.00_usd);
+    const Outcome outcome = bigWin();
+    w.setBet(outcome.bet);
+    const Money before = w->state().Money;
     Money moneyDuringSound;
     QString bannerDuringSound;
     QString moneyLabelDuringSound;
     w.device().setDuringSound([&](int) {
         moneyDuringSound = w->state().Money;
-        bannerDuringSound = w->PNLJACKPOT->caption();
-        moneyLabelDuringSound = w->LblWinnings->caption();
+        bannerDuringSound = w->ui().PNLJACKPOT->caption();
+        moneyLabelDuringSound = w->ui().LblWinnings->caption();
     });
-    const std::int16_t hits = 8;
-    const std::int16_t picks = 10;
-    w->CalcWin(hits, picks);
-    QCOMPARE(moneyDuringSound.units(), (444.00_usd).units());
-    QCOMPARE(bannerDuringSound, QStringLiteral("Winner  $ 344.00"));
-    QCOMPARE(moneyLabelDuringSound, QStringLiteral("$ 100.00"));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 444.00"));
+    const rules::Win win = rules::settleWin(outcome.picks, outcome.hits, outcome.bet, before);
+    calcWin(w, outcome);
+    QCOMPARE(moneyDuringSound, win.moneyAfter);
+    QCOMPARE(bannerDuringSound, QStringLiteral("Winner  ") + dollars(win.amount));
+    QCOMPARE(moneyLabelDuringSound, dollars(before.toDouble()));
+    QCOMPARE(w->ui().LblWinnings->caption(), dollars(win.moneyAfter.toDouble()));
 }
 
 void TstCalcWin::winSoundThatCannotBeLoaded_data() {
     QTest::addColumn<QString>("sound");
-    QTest::addColumn<int>("hits");
-    QTest::addColumn<QString>("banner");
-    QTest::addColumn<QString>("money");
-    QTest::addColumn<QString>("lastWin");
+    QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<std::chrono::milliseconds>("pause");
-    QTest::newRow("change") << "change" << 0 << "Winner  $ .60"
-                            << "$ 100.60"
-                            << "$ 0.60" << sound::kSmallWinSound.length;
-    QTest::newRow("chunk") << "chunk" << 8 << "Winner  $ 344.00"
-                           << "$ 444.00"
-                           << "$ 344.00" << sound::kBigWinSound.length;
+    QTest::newRow("change") << "change" << smallWin() << sound::kSmallWinSound.length;
+    QTest::newRow("chunk") << "chunk" << bigWin() << sound::kBigWinSound.length;
 }
 
 // The load failure is reported once and nothing plays; the win is credited and shown all the same.
 void TstCalcWin::winSoundThatCannotBeLoaded() {
     QFETCH(QString, sound);
-    QFETCH(int, hits);
-    QFETCH(QString, banner);
-    QFETCH(QString, money);
-    QFETCH(QString, lastWin);
+    QFETCH(Outcome, outcome);
     QFETCH(std::chrono::milliseconds, pause);
     sounds().spoil(sound);
     const auto restore = qScopeGuard([this, sound] { sounds().restore(sound); });
     GameTable w;
-    prepare(w, 100);
+    prepare(w, outcome);
+    const rules::Win win =
+        rules::settleWin(outcome.picks, outcome.hits, outcome.bet, w->state().Money);
     MessageRecorder recorder;
     services::PauseRecorder clock;
-    const auto hitCount = static_cast<std::int16_t>(hits);
-    const std::int16_t picks = 10;
-    w->CalcWin(hitCount, picks);
+    calcWin(w, outcome);
     QCOMPARE(recorder.messages(), QList<ShownMessage>({{"Couldn't find WAVE parent chunk.",
                                                         "RIFF File Error", MessageIcon::Stop}}));
     QCOMPARE(w.sounds(), QStringList());
     // The money shows the win after the time the shipped sound takes.
     QCOMPARE(clock.pauses(), std::vector<std::chrono::nanoseconds>{pause});
-    QCOMPARE(w->PNLJACKPOT->caption(), banner);
-    QCOMPARE(w->LblWinnings->caption(), money);
-    QCOMPARE(w->Lbllastwin->caption(), lastWin);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Winner  ") + dollars(win.amount));
+    QCOMPARE(w->ui().LblWinnings->caption(), dollars(win.moneyAfter.toDouble()));
+    QCOMPARE(w->ui().Lbllastwin->caption(), zeroLed(win.amount));
 }
 
 QTEST_MAIN(TstCalcWin)

@@ -18,6 +18,7 @@
 #include "imageprobe.h"
 #include "modalbox.h"
 #include "services/messagebox.h"
+#include "services/viewzoom.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frmhelpmnu.h"
@@ -84,11 +85,11 @@ QList<Ring> ringsOf(QPushButton* button) {
     const int w = around.width();
     const int h = around.height();
     // Deep enough to pass the ring and a little of the face within it, short of the caption.
-    const int deep = kMargin + controls::zoomed(8);
+    const int deep = kMargin + services::zoomed(8);
     QList<Ring> rings;
     // Across the top and the bottom a quarter of the way along, across the sides just below the
     // ring's top: clear of the caption.
-    const int belowTheTop = kMargin + 2 * controls::zoomed(2);
+    const int belowTheTop = kMargin + 2 * services::zoomed(2);
     for (const auto& [from, step] : {std::pair{QPoint(w / 4, 0), QPoint(0, 1)},
                                      {QPoint(w / 4, h - 1), QPoint(0, -1)},
                                      {QPoint(0, belowTheTop), QPoint(1, 0)},
@@ -163,10 +164,10 @@ void TstFocusRing::ringStandsOut() {
     };
     switch (button) {
         case Button::Help:
-            onWindow(&*w, w->BtnHelp);
+            onWindow(&*w, w->ui().BtnHelp);
             break;
         case Button::Exit:
-            onWindow(&*w, w->BtnExit);
+            onWindow(&*w, w->ui().BtnExit);
             break;
         case Button::HelpMenusAbout:
             onWindow(beside.helpMenu(), beside.helpMenu()->BtnAbout);

@@ -11,9 +11,13 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "game/celllooks.h"
 #include "imageprobe.h"
 #include "kenowindow.h"
+#include "rules/amountformat.h"
+#include "rules/bet.h"
+#include "rules/win.h"
 #include "services/messagebox.h"
 #include "windows/frm_exit.h"
 #include "windows/frmhelpmnu.h"
@@ -23,6 +27,12 @@ using testsupport::KenoWindow;
 using testsupport::showActive;
 
 namespace {
+
+using testsupport::betAfter;
+
+QString dollars(rules::Money amount) {
+    return QString::fromStdString(rules::formatDollar(amount));
+}
 
 const QString kMaximumText = QStringLiteral("You Have Reached the Maximum Amount of Numbers");
 
@@ -49,7 +59,7 @@ void pressAll(const QList<Qt::Key>& keys) {
 QString focusName(KenoWindow& w) {
     QWidget* focus = QApplication::focusWidget();
     for (int n = 1; n <= 80; ++n) {
-        if (focus == w->BtnPick[n]) {
+        if (focus == w->ui().BtnPick[n]) {
             return QStringLiteral("cell %1").arg(n);
         }
     }
@@ -77,7 +87,7 @@ QList<int> pickedNumbers(KenoWindow& w) {
 QList<int> tabStops(KenoWindow& w) {
     QList<int> stops;
     for (int n = 1; n <= 80; ++n) {
-        if ((w->BtnPick[n]->focusPolicy() & Qt::TabFocus) != 0) {
+        if ((w->ui().BtnPick[n]->focusPolicy() & Qt::TabFocus) != 0) {
             stops << n;
         }
     }
@@ -121,7 +131,7 @@ void TestKeyboard::opensWithTheFocusOnTheBoard() {
     QCOMPARE(focusName(w), QStringLiteral("cell 1"));
     QCOMPARE(tabStops(w), QList<int>{1});
     // Nothing was typed yet: no mark.
-    QVERIFY(!w->BtnPick[1]->focusMarkShown());
+    QVERIFY(!w->ui().BtnPick[1]->focusMarkShown());
 }
 
 void TestKeyboard::arrowsWalkTheGrid_data() {
@@ -158,13 +168,13 @@ void TestKeyboard::arrowsWalkTheGrid() {
 
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    w->BtnPick[from]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[from]->setFocus(Qt::OtherFocusReason);
     pressAll(keys);
     QCOMPARE(focusName(w), QStringLiteral("cell %1").arg(to));
     // The board stays one tab stop, at the cell the arrows reached; walking picks nothing.
     QCOMPARE(tabStops(w), QList<int>{to});
     QCOMPARE(pickedNumbers(w), QList<int>{});
-    QVERIFY(w->BtnPick[to]->focusMarkShown());
+    QVERIFY(w->ui().BtnPick[to]->focusMarkShown());
 }
 
 void TestKeyboard::spaceAndEnterPick_data() {
@@ -174,7 +184,9 @@ void TestKeyboard::spaceAndEnterPick_data() {
     QTest::addColumn<bool>("playEnabled");
     QTest::addColumn<QStringList>("boxes");
 
-    const QList<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const QList<int> most = testsupport::range(1, rules::kMaxPicks);
+    QList<int> oneTakenBack = most;
+    oneTakenBack.removeOne(5);
     for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space},
                                     {"Enter", Qt::Key_Enter},
                                     {"Return", Qt::Key_Return}}) {
@@ -184,11 +196,10 @@ void TestKeyboard::spaceAndEnterPick_data() {
             << QList<int>{12, 41} << key << QList<int>{12, 41} << true << QStringList{};
         QTest::addRow("%s takes a pick back", name)
             << QList<int>{12, 41, 12} << key << QList<int>{41} << false << QStringList{};
-        QTest::addRow("%s: the eleventh is refused with its box", name)
-            << ten + QList<int>{80} << key << ten << true << QStringList{kMaximumText};
-        QTest::addRow("%s takes one of ten back", name)
-            << ten + QList<int>{5} << key << QList<int>{1, 2, 3, 4, 6, 7, 8, 9, 10} << true
-            << QStringList{};
+        QTest::addRow("%s: one more than the most is refused with its box", name)
+            << most + QList<int>{80} << key << most << true << QStringList{kMaximumText};
+        QTest::addRow("%s takes one of the most back", name)
+            << most + QList<int>{5} << key << oneTakenBack << true << QStringList{};
     }
 }
 
@@ -203,14 +214,14 @@ void TestKeyboard::spaceAndEnterPick() {
     KenoWindow w;
     QVERIFY(showActive(&*w));
     for (const int n : cells) {
-        w->BtnPick[n]->setFocus(Qt::OtherFocusReason);
+        w->ui().BtnPick[n]->setFocus(Qt::OtherFocusReason);
         press(key);
     }
     QCOMPARE(pickedNumbers(w), picked);
     QCOMPARE(int(w->state().PickCount), int(picked.size()));
     QCOMPARE(qobject_cast<controls::Label*>(w.control("LblPickNum"))->caption(),
              QString::number(picked.size()));
-    QCOMPARE(w->btnplay->isEnabled(), playEnabled);
+    QCOMPARE(w->ui().btnplay->isEnabled(), playEnabled);
     QStringList shown;
     for (const services::ShownMessage& message : recorder.messages()) {
         shown << message.text;
@@ -221,14 +232,14 @@ void TestKeyboard::spaceAndEnterPick() {
 void TestKeyboard::heldKeyPicksOnce() {
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    w->BtnPick[7]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[7]->setFocus(Qt::OtherFocusReason);
     // A held Space: one press, then the keyboard's repeats.
     QKeyEvent first(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QApplication::sendEvent(w->BtnPick[7], &first);
+    QApplication::sendEvent(w->ui().BtnPick[7], &first);
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          true);
-        QApplication::sendEvent(w->BtnPick[7], &repeat);
+        QApplication::sendEvent(w->ui().BtnPick[7], &repeat);
     }
     QCOMPARE(pickedNumbers(w), QList<int>{7});
 }
@@ -238,7 +249,7 @@ void TestKeyboard::keysDuringABallRevealAreDropped() {
     // Space picks 7.
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    w->BtnPick[7]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[7]->setFocus(Qt::OtherFocusReason);
     QList<int> pickedDuringTheBall = {-1};
     w.device().setDuringSound([&](int sound) {
         if (sound == 0) {
@@ -248,7 +259,7 @@ void TestKeyboard::keysDuringABallRevealAreDropped() {
     });
     w->BtnPlay_Click();
     QCOMPARE(pickedDuringTheBall, QList<int>{});
-    w->BtnPick[7]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[7]->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Space);
     QCOMPARE(pickedNumbers(w), QList<int>{7});
 }
@@ -279,7 +290,7 @@ void TestKeyboard::focusMarkFollowsTheKeyboard() {
                                           {"Backtab", Qt::Key_Backtab}};
     for (const QString& step : steps.split(u';')) {
         if (step.startsWith(u"click ")) {
-            QTest::mouseClick(w->BtnPick[step.mid(6).toInt()], Qt::LeftButton);
+            QTest::mouseClick(w->ui().BtnPick[step.mid(6).toInt()], Qt::LeftButton);
         } else {
             press(keys.value(step));
         }
@@ -305,13 +316,13 @@ void TestKeyboard::focusAfterAGame() {
     KenoWindow w(testsupport::drawValues(QList<int>{3, 4} + misses + QList<int>{3, 4} + misses));
     QVERIFY(showActive(&*w));
     for (const int n : {1, 2}) {
-        QTest::mouseClick(w->BtnPick[n], Qt::LeftButton);
+        QTest::mouseClick(w->ui().BtnPick[n], Qt::LeftButton);
     }
     if (byKeyboard) {
-        QVERIFY(tabTo(w->btnplay, 8));
+        QVERIFY(tabTo(w->ui().btnplay, 8));
         press(Qt::Key_Space);
     } else {
-        QTest::mouseClick(w->btnplay, Qt::LeftButton);
+        QTest::mouseClick(w->ui().btnplay, Qt::LeftButton);
     }
     QCOMPARE(int(w->state().SpinCount), 1);
     // No cell has the focus, so none shows its mark.
@@ -340,10 +351,10 @@ void TestKeyboard::focusMarkKeepsEveryLook() {
 
     KenoWindow w;
     QVERIFY(showActive(&*w));
-    controls::Panel3D* cell = w->BtnPick[45];
+    controls::Panel3D* cell = w->ui().BtnPick[45];
     game::paintCell(*cell, look);
     const QImage plain = testsupport::grabImage(cell);
-    w->BtnPick[44]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[44]->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), cell);
     QVERIFY(cell->focusMarkShown());
@@ -421,8 +432,8 @@ void TestKeyboard::buttonsPressByKey_data() {
     for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space},
                                     {"Enter", Qt::Key_Enter},
                                     {"Return", Qt::Key_Return}}) {
-        QTest::addRow("Bet Up by %s", name) << "Btnbetup" << key << "$ .75";
-        QTest::addRow("Bet Down by %s", name) << "btnbetdown" << key << "$ .25";
+        QTest::addRow("Bet Up by %s", name) << "Btnbetup" << key << dollars(betAfter(2));
+        QTest::addRow("Bet Down by %s", name) << "btnbetdown" << key << dollars(betAfter(0));
     }
 }
 
@@ -513,20 +524,21 @@ void TestKeyboard::wholeGameByKeyboard() {
 
     pressAll({Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Enter});
     QCOMPARE(pickedNumbers(w), (QList<int>{2, 12}));
-    // Tab to Bet Up, raise twice, Tab to Bet Down, lower once: $0.50.
+    // Tab to Bet Up, raise twice, Tab to Bet Down, lower once: a step above the smallest bet.
     pressAll({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space, Qt::Key_Tab,
               Qt::Key_Space});
-    QCOMPARE(qobject_cast<controls::Label*>(w.control("LblBet"))->caption(),
-             QStringLiteral("$ .50"));
+    const rules::Money bet = rules::loweredBet(betAfter(2));
+    QCOMPARE(qobject_cast<controls::Label*>(w.control("LblBet"))->caption(), dollars(bet));
     press(Qt::Key_Tab);
     QCOMPARE(focusName(w), QStringLiteral("btnplay"));
     press(Qt::Key_Space);
-    // Two of two at $0.50 pays $4.00.
+    // Two of two, paid as the rules pay it.
+    const rules::Win win = rules::settleWin(2, 2, bet, rules::kStartingMoney - bet);
     QCOMPARE(int(w->state().SpinCount), 1);
     QCOMPARE(qobject_cast<controls::Label*>(w.control("Lbllastwin"))->caption(),
-             QStringLiteral("$ 4.00"));
+             QString::fromStdString(rules::formatZeroLed(win.amount)));
     QCOMPARE(qobject_cast<controls::Label*>(w.control("LblWinnings"))->caption(),
-             QStringLiteral("$ 103.50"));
+             dollars(win.moneyAfter));
 
     // F1, then the help menu's "Return To Game." by Tab and Enter.
     press(Qt::Key_F1);
@@ -539,7 +551,7 @@ void TestKeyboard::wholeGameByKeyboard() {
 
     // Back in the main window: Tab to "Exit Game", open it, and stay.
     QVERIFY(showActive(&*w));
-    QVERIFY(tabTo(w->BtnExit, 10));
+    QVERIFY(tabTo(w->ui().BtnExit, 10));
     press(Qt::Key_Space);
     windows::Frm_Exit* exitWindow = w->secondaryWindows().exitConfirm();
     QVERIFY(exitWindow->isVisible());

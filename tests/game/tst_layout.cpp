@@ -196,8 +196,8 @@ void TstLayout::scale() {
     game::FrmKeno& w = **keno_;
     const qreal ratio = expectedPixelRatio();
     QCOMPARE(w.devicePixelRatioF(), ratio);
-    QCOMPARE(w.BtnPick[1]->geometry(), QRect(8, 48, 41, 41));
-    const QPixmap cell = w.BtnPick[1]->grab();
+    QCOMPARE(w.ui().BtnPick[1]->geometry(), QRect(8, 48, 41, 41));
+    const QPixmap cell = w.ui().BtnPick[1]->grab();
     QCOMPARE(cell.devicePixelRatio(), ratio);
     QCOMPARE(cell.size(), QSize(41, 41) * ratio);
     QCOMPARE(shot_.size(), QSize(641, 454) * ratio);
@@ -230,7 +230,7 @@ void TstLayout::geometry() {
 // the lower one; the banner fills the gap between the frames.
 void TstLayout::boardIsAGridInsideItsFrames() {
     const auto cell = [this](int n) {
-        return controls::twipsGeometry((*keno_)->BtnPick[static_cast<std::size_t>(n)]);
+        return controls::twipsGeometry((*keno_)->ui().BtnPick[static_cast<std::size_t>(n)]);
     };
     const QRect first = cell(1);
     const int columnStep = cell(2).x() - first.x();
@@ -238,8 +238,8 @@ void TstLayout::boardIsAGridInsideItsFrames() {
     // Neighbours share the pixel of their edge.
     QCOMPARE(columnStep, first.width() - 15);
     QCOMPARE(rowStep, first.height() - 15);
-    const QRect upper = controls::twipsGeometry((*keno_)->SpTop);
-    const QRect lower = controls::twipsGeometry((*keno_)->Shape1);
+    const QRect upper = controls::twipsGeometry((*keno_)->ui().SpTop);
+    const QRect lower = controls::twipsGeometry((*keno_)->ui().Shape1);
     for (int n = 1; n <= 80; ++n) {
         const int column = (n - 1) % 10;
         const int row = (n - 1) / 10;
@@ -251,7 +251,7 @@ void TstLayout::boardIsAGridInsideItsFrames() {
         QVERIFY2(frame.contains(cell(n)), qPrintable(QString::number(n)));
     }
     QCOMPARE_GT(cell(41).y(), cell(31).bottom() + rowStep);
-    const QRect banner = controls::twipsGeometry((*keno_)->PNLJACKPOT);
+    const QRect banner = controls::twipsGeometry((*keno_)->ui().PNLJACKPOT);
     QCOMPARE(banner.left(), upper.left());
     QCOMPARE(banner.width(), upper.width());
     // It shares the pixel of each frame's edge, as neighbouring cells do.
@@ -420,7 +420,7 @@ void TstLayout::cells_data() {
 
 void TstLayout::cells() {
     QFETCH(int, n);
-    controls::Panel3D* cell = (*keno_)->BtnPick[static_cast<std::size_t>(n)];
+    controls::Panel3D* cell = (*keno_)->ui().BtnPick[static_cast<std::size_t>(n)];
     QCOMPARE(cell->caption(), QString::number(n));
     QCOMPARE(cell->ForeColor(), controls::OleColor{0x00000000});
     QCOMPARE(cell->BackColor(), controls::OleColor{0x0000FF00});
@@ -435,7 +435,7 @@ void TstLayout::cells() {
 }
 
 void TstLayout::banner() {
-    controls::Panel3D* banner = (*keno_)->PNLJACKPOT;
+    controls::Panel3D* banner = (*keno_)->ui().PNLJACKPOT;
     QCOMPARE(banner->ForeColor(), controls::OleColor{0x000000FF});
     QCOMPARE(banner->BackColor(), controls::OleColor{0x00800000});
     fontIs(banner->font(), QStringLiteral("Times New Roman"), 20.25, true);
@@ -503,7 +503,7 @@ void TstLayout::ballsAndNumbers_data() {
 
 void TstLayout::ballsAndNumbers() {
     QFETCH(int, n);
-    controls::Shape* ball = (*keno_)->Shpcir[static_cast<std::size_t>(n)];
+    controls::Shape* ball = (*keno_)->ui().Shpcir[static_cast<std::size_t>(n)];
     QCOMPARE(ball->kind(), controls::Shape::Kind::Circle);
     QCOMPARE(controls::twipsGeometry(ball).size(), QSize(495, 495));
     QCOMPARE(ball->size(), QSize(33, 33));
@@ -511,7 +511,7 @@ void TstLayout::ballsAndNumbers() {
     QCOMPARE(ball->fillColor(), std::optional<controls::OleColor>(0x00FFFFFF));
     QCOMPARE(ball->borderWidth(), 1);
     QCOMPARE(ball->borderColor(), controls::OleColor{0x00000000});
-    Label* number = (*keno_)->Label2[static_cast<std::size_t>(n)];
+    Label* number = (*keno_)->ui().Label2[static_cast<std::size_t>(n)];
     QCOMPARE(controls::twipsGeometry(number).size(), QSize(255, 255));
     QCOMPARE(number->size(), QSize(17, 17));
     QVERIFY(!number->isTransparent());
@@ -542,13 +542,13 @@ void TstLayout::controlArrays() {
         }
     }
     const game::FrmKeno& w = **keno_;
-    QVERIFY(w.BtnPick[0] == nullptr);
-    QVERIFY(w.Shpcir[0] == nullptr);
-    QVERIFY(w.Label2[0] == nullptr);
-    QVERIFY(w.lblPicksWin[0] == nullptr);
-    QVERIFY(w.lblWinAmount[0] == nullptr);
-    QCOMPARE(w.Line1.size(), std::size_t{4});
-    QCOMPARE(w.Line2.size(), std::size_t{8});
+    QVERIFY(w.ui().BtnPick[0] == nullptr);
+    QVERIFY(w.ui().Shpcir[0] == nullptr);
+    QVERIFY(w.ui().Label2[0] == nullptr);
+    QVERIFY(w.ui().lblPicksWin[0] == nullptr);
+    QVERIFY(w.ui().lblWinAmount[0] == nullptr);
+    QCOMPARE(w.ui().Line1.size(), std::size_t{4});
+    QCOMPARE(w.ui().Line2.size(), std::size_t{8});
 }
 
 // Labels, shapes and lines are drawn on the design area itself: every one of them lies under every
@@ -581,8 +581,8 @@ void TstLayout::ballNumberShowsOverItsBall() {
     QFETCH(int, n);
     KenoWindow keno;
     const auto index = static_cast<std::size_t>(n);
-    controls::Shape* ball = keno->Shpcir[index];
-    Label* number = keno->Label2[index];
+    controls::Shape* ball = keno->ui().Shpcir[index];
+    Label* number = keno->ui().Label2[index];
     const QObjectList& stack = keno->designArea()->children();
     QCOMPARE_LT(stack.indexOf(ball), stack.indexOf(number));
     const int left = n % 2 == 1 ? 6240 : 6840;

@@ -19,6 +19,7 @@
 #include "gametable.h"
 #include "modalbox.h"
 #include "services/messagebox.h"
+#include "services/viewzoom.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
@@ -51,10 +52,11 @@ QString shownWindows(GameTable& w) {
 QString observe(GameTable& w, const MessageRecorder* recorder) {
     QString seen;
     QTextStream(&seen) << "money " << w->state().Money.units() << ", spins " << w->state().SpinCount
-                       << ", picks " << w->state().PickCount << ", zoom " << controls::zoomPercent()
-                       << ", sound " << w->soundOn() << ", banner '" << w->PNLJACKPOT->caption()
-                       << "', " << shownWindows(w) << ", help down " << w->BtnHelp->isDown()
-                       << ", exit down " << w->BtnExit->isDown() << ", boxes "
+                       << ", picks " << w->state().PickCount << ", zoom " << services::zoomPercent()
+                       << ", sound " << w->soundOn() << ", banner '"
+                       << w->ui().PNLJACKPOT->caption() << "', " << shownWindows(w)
+                       << ", help down " << w->ui().BtnHelp->isDown() << ", exit down "
+                       << w->ui().BtnExit->isDown() << ", boxes "
                        << (recorder != nullptr ? recorder->messages().size() : 0);
     return seen;
 }
@@ -62,7 +64,8 @@ QString observe(GameTable& w, const MessageRecorder* recorder) {
 // Waits for a key's or an item's press of "Help !" or "Exit Game" to come up again and open its
 // window, as a click does.
 bool settled(GameTable& w) {
-    return QTest::qWaitFor([&w] { return !w->BtnHelp->isDown() && !w->BtnExit->isDown(); });
+    return QTest::qWaitFor(
+        [&w] { return !w->ui().BtnHelp->isDown() && !w->ui().BtnExit->isDown(); });
 }
 
 // The item of the menu titled `menu` (as the bar shows it, "&Game") whose text is `text`.
@@ -274,7 +277,7 @@ void TstMenuBar::atMoment(Moment moment, GameTable& w, const std::function<void(
             // Lost to the last cent, play refused and the new game offered, turned down.
             QVERIFY(w.loseDownTo(rules::Money()));
             w->BtnPlay_Click();
-            QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+            QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
             check();
             return;
     }
@@ -398,7 +401,7 @@ void TstMenuBar::checksFollowTheKeysAndTheKeptSettings() {
     QCOMPARE(checkedStep(), QStringList{"&175 %"});
     QVERIFY(chooseWithTheMouse(w, w.menus().choiceActions(rules::Command::ZoomStep).at(4)));
     QCOMPARE(checkedStep(), QStringList{"&200 %"});
-    QCOMPARE(controls::zoomPercent(), 200);
+    QCOMPARE(services::zoomPercent(), 200);
     QVERIFY(chooseWithTheMouse(w, sound));
     QVERIFY(!sound->isChecked());
     QVERIFY(!program.soundEffects().soundOn());

@@ -1,13 +1,16 @@
-// Tests of the pay-table column: the rows of every pick count at several bets, their formats, the
+// Tests of the pay-table column on the window: the rules' column shown for a count at a bet, the
 // counts that hide or change nothing, and the order in which rows are shown and hidden.
 #include <QtTest>
 
 #include "controls/label.h"
+#include "examples.h"
 #include "game/frmkeno.h"
 #include "kenowindow.h"
 #include "rules/money.h"
 
 using rules::Money;
+
+Q_DECLARE_METATYPE(Money)
 using testsupport::KenoWindow;
 
 namespace {
@@ -16,8 +19,8 @@ namespace {
 QStringList column(const game::FrmKeno& w) {
     QStringList rows;
     for (int r = 1; r <= 8; ++r) {
-        const controls::Label* hits = w.lblPicksWin[r];
-        const controls::Label* amount = w.lblWinAmount[r];
+        const controls::Label* hits = w.ui().lblPicksWin[r];
+        const controls::Label* amount = w.ui().lblWinAmount[r];
         if (hits->isHidden() && amount->isHidden()) {
             rows << QStringLiteral("hidden");
         } else if (hits->isHidden() || amount->isHidden()) {
@@ -33,7 +36,7 @@ QStringList column(const game::FrmKeno& w) {
 QStringList everything(const game::FrmKeno& w) {
     QStringList all;
     for (int r = 1; r <= 8; ++r) {
-        for (const controls::Label* label : {w.lblPicksWin[r], w.lblWinAmount[r]}) {
+        for (const controls::Label* label : {w.ui().lblPicksWin[r], w.ui().lblWinAmount[r]}) {
             all << QStringLiteral("%1 %2").arg(label->isHidden() ? "hidden" : "shown",
                                                label->caption());
         }
@@ -50,17 +53,41 @@ QStringList rowsThenHidden(const QStringList& rows) {
     return expected;
 }
 
+// The rules' column for a count at a bet, row by row: its hit counts, its amounts, and the two as
+// the window shows them, "hits | amount".
+QStringList hitsOf(int picks, Money bet = rules::kSmallestBet) {
+    QStringList hits;
+    for (const auto& [count, amount] : testsupport::payLines(picks, bet)) {
+        hits << QString::number(count);
+    }
+    return hits;
+}
+QStringList amountsOf(int picks, Money bet = rules::kSmallestBet) {
+    QStringList amounts;
+    for (const auto& [count, amount] : testsupport::payLines(picks, bet)) {
+        amounts << amount;
+    }
+    return amounts;
+}
+QStringList rowsOf(int picks, Money bet = rules::kSmallestBet) {
+    QStringList rows;
+    for (const auto& [count, amount] : testsupport::payLines(picks, bet)) {
+        rows << QString::number(count) + QStringLiteral(" | ") + amount;
+    }
+    return rows;
+}
+
 // Records the order in which the pay-table labels are shown and hidden, with the label's caption
 // at that moment and, for an amount, the hit count beside it.
 class VisibilityLog : public QObject {
 public:
     explicit VisibilityLog(const game::FrmKeno& w) {
         for (int r = 1; r <= 8; ++r) {
-            w.lblPicksWin[r]->setObjectName(QStringLiteral("lblPicksWin(%1)").arg(r));
-            w.lblWinAmount[r]->setObjectName(QStringLiteral("lblWinAmount(%1)").arg(r));
-            w.lblPicksWin[r]->installEventFilter(this);
-            w.lblWinAmount[r]->installEventFilter(this);
-            besideOf_[w.lblWinAmount[r]] = w.lblPicksWin[r];
+            w.ui().lblPicksWin[r]->setObjectName(QStringLiteral("lblPicksWin(%1)").arg(r));
+            w.ui().lblWinAmount[r]->setObjectName(QStringLiteral("lblWinAmount(%1)").arg(r));
+            w.ui().lblPicksWin[r]->installEventFilter(this);
+            w.ui().lblWinAmount[r]->installEventFilter(this);
+            besideOf_[w.ui().lblWinAmount[r]] = w.ui().lblPicksWin[r];
         }
     }
     QStringList entries;
@@ -102,38 +129,30 @@ private Q_SLOTS:
 
 void TstPayDisplay::rows_data() {
     QTest::addColumn<int>("picks");
-    QTest::addColumn<int>("betCents");
-    QTest::addColumn<QStringList>("expected");
-
-    const auto row = [](int picks, int betCents, const QStringList& rows) {
-        QTest::addRow("%d picks at %d cents", picks, betCents)
-            << picks << betCents << rowsThenHidden(rows);
-    };
-    // The column of each count at each bet is the pay table's own table; here, all eight rows,
-    // and the padded format that four picks are written in, with one leading blank.
-    row(10, 100,
-        {"10 | $ 4,000.00", "9 | $ 1,120.00", "8 | $ 340.00", "7 | $ 76.00", "6 | $ 24.00",
-         "5 | $ 5.00", "4 | $ 1.00", "0 | $ .60"});
-    row(4, 25, {"4 |  $ 17.50", "3 |  $ 1.50", "2 |  $ .50"});
+    QTest::addColumn<Money>("bet");
+    // The column of each count at each bet is the rules' own table; here the window shows it, for
+    // the most picks the game takes and for four picks, which are written in the padded format.
+    QTest::newRow("the most picks, three presses above the smallest bet")
+        << int{rules::kMaxPicks} << testsupport::betAfter(3);
+    QTest::newRow("four picks at the smallest bet") << 4 << rules::kSmallestBet;
 }
 
 void TstPayDisplay::rows() {
     QFETCH(int, picks);
-    QFETCH(int, betCents);
-    QFETCH(QStringList, expected);
+    QFETCH(Money, bet);
     KenoWindow w;
-    w.setBet(Money::fromCents(betCents));
+    w.setBet(bet);
     // From a full column, so that the rows this count does not use are seen to go.
-    const std::int16_t all = 10;
+    const std::int16_t all = rules::kMaxPicks;
     w->DisplayPay(all);
     const auto count = static_cast<std::int16_t>(picks);
     w->DisplayPay(count);
-    QCOMPARE(column(*w), expected);
+    QCOMPARE(column(*w), rowsThenHidden(rowsOf(picks, bet)));
 }
 
 void TstPayDisplay::countsOutsideChangeNothing_data() {
     QTest::addColumn<int>("count");
-    for (const int count : {0, -1, 11, 32767, -32768}) {
+    for (const int count : {0, -1, rules::kMaxPicks + 1, 32767, -32768}) {
         QTest::addRow("%d", count) << count;
     }
 }
@@ -155,20 +174,20 @@ void TstPayDisplay::countsOutsideChangeNothing() {
 
 void TstPayDisplay::oneHidesEveryRowAndKeepsCaptions() {
     KenoWindow w;
-    const std::int16_t ten = 10;
+    const std::int16_t most = rules::kMaxPicks;
     const std::int16_t one = 1;
     const std::int16_t three = 3;
-    w->DisplayPay(ten);
-    const QStringList tenPicks = everything(*w);
+    w->DisplayPay(most);
+    const QStringList mostPicks = everything(*w);
     w->DisplayPay(one);
     QCOMPARE(column(*w), rowsThenHidden({}));
-    QStringList hiddenTen = tenPicks;
-    hiddenTen.replaceInStrings(QStringLiteral("shown "), QStringLiteral("hidden "));
-    QCOMPARE(everything(*w), hiddenTen);
+    QStringList hiddenMost = mostPicks;
+    hiddenMost.replaceInStrings(QStringLiteral("shown "), QStringLiteral("hidden "));
+    QCOMPARE(everything(*w), hiddenMost);
 
     // A later count shows its own rows with fresh captions.
     w->DisplayPay(three);
-    QCOMPARE(column(*w), rowsThenHidden({"3 | $ 8.75", "2 | $ .75"}));
+    QCOMPARE(column(*w), rowsThenHidden(rowsOf(3)));
 }
 
 // Through the board: the rows go at one pick and stay hidden at none.
@@ -176,7 +195,7 @@ void TstPayDisplay::unpickingToOneThenNoneLeavesRowsHidden() {
     KenoWindow w;
     w->BtnPick_Click(5);
     w->BtnPick_Click(6);
-    QCOMPARE(column(*w), rowsThenHidden({"2 | $ 2.00", "1 | $ .25"}));
+    QCOMPARE(column(*w), rowsThenHidden(rowsOf(2)));
     w->BtnPick_Click(6);
     QCOMPARE(column(*w), rowsThenHidden({}));
     w->BtnPick_Click(5);
@@ -191,29 +210,39 @@ void TstPayDisplay::orderOfShowingAndHiding_data() {
     QTest::addColumn<QStringList>("expected");
     // Each of the two columns is made visible before its captions are written, and the hit
     // counts are written before the amounts are shown.
+    QStringList showing;
+    for (qsizetype r = 1; r <= hitsOf(3).size(); ++r) {
+        showing << QStringLiteral("show lblPicksWin(%1) ''").arg(r);
+    }
+    for (qsizetype r = 1; r <= hitsOf(3).size(); ++r) {
+        showing
+            << QStringLiteral("show lblWinAmount(%1) '' beside '%2'").arg(r).arg(hitsOf(3)[r - 1]);
+    }
     QTest::newRow("1 to 3: shown before they are filled")
-        << QList<int>{1} << 3
-        << QStringList{"show lblPicksWin(1) ''", "show lblPicksWin(2) ''",
-                       "show lblWinAmount(1) '' beside '3'", "show lblWinAmount(2) '' beside '2'"}
-        << rowsThenHidden({"3 | $ 8.75", "2 | $ .75"});
+        << QList<int>{1} << 3 << showing << rowsThenHidden(rowsOf(3));
     // Rows no longer needed are hidden after the others are filled (the rows above carry the
-    // eight-pick amounts when the hiding begins), the amount before the hit count.
-    QTest::newRow("10 to 8: the rows beyond hidden, the amount first")
-        << QList<int>{10} << 8
-        << QStringList{"hide lblWinAmount(7) '$ .25' beside '4'", "hide lblPicksWin(7) '4'",
-                       "hide lblWinAmount(8) '$ .15' beside '0'", "hide lblPicksWin(8) '0'"}
-        << rowsThenHidden({"8 | $ 300.00", "7 | $ 89.00", "6 | $ 15.00", "5 | $ 3.25", "4 | $ .75",
-                           "3 | $ .25"});
+    // new count's amounts when the hiding begins), the amount before the hit count.
+    QStringList beyond;
+    for (qsizetype r = hitsOf(6).size() + 1; r <= hitsOf(8).size(); ++r) {
+        const QString hits = hitsOf(8)[r - 1];
+        beyond << QStringLiteral("hide lblWinAmount(%1) '%2' beside '%3'")
+                      .arg(r)
+                      .arg(amountsOf(8)[r - 1], hits)
+               << QStringLiteral("hide lblPicksWin(%1) '%2'").arg(r).arg(hits);
+    }
+    QTest::newRow("8 to 6: the rows beyond hidden, the amount first")
+        << QList<int>{8} << 6 << beyond << rowsThenHidden(rowsOf(6));
     // A single pick hides the hit count before the amount.
-    QTest::newRow("10 to 8 to 1: the hit count first")
-        << QList<int>{10, 8} << 1
-        << QStringList{"hide lblPicksWin(1) '8'", "hide lblWinAmount(1) '$ 300.00' beside '8'",
-                       "hide lblPicksWin(2) '7'", "hide lblWinAmount(2) '$ 89.00' beside '7'",
-                       "hide lblPicksWin(3) '6'", "hide lblWinAmount(3) '$ 15.00' beside '6'",
-                       "hide lblPicksWin(4) '5'", "hide lblWinAmount(4) '$ 3.25' beside '5'",
-                       "hide lblPicksWin(5) '4'", "hide lblWinAmount(5) '$ .75' beside '4'",
-                       "hide lblPicksWin(6) '3'", "hide lblWinAmount(6) '$ .25' beside '3'"}
-        << rowsThenHidden({});
+    QStringList all;
+    for (qsizetype r = 1; r <= hitsOf(6).size(); ++r) {
+        const QString hits = hitsOf(6)[r - 1];
+        all << QStringLiteral("hide lblPicksWin(%1) '%2'").arg(r).arg(hits)
+            << QStringLiteral("hide lblWinAmount(%1) '%2' beside '%3'")
+                   .arg(r)
+                   .arg(amountsOf(6)[r - 1], hits);
+    }
+    QTest::newRow("8 to 6 to 1: the hit count first")
+        << QList<int>{8, 6} << 1 << all << rowsThenHidden({});
 }
 
 // The order in which the labels of the column are shown and hidden when the count changes from

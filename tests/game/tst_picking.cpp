@@ -1,5 +1,6 @@
-// Tests of the board: picking and taking back, the play button and the pick count, the limit of
-// ten, the repaint on every click, clicks while a ball is revealed, and what each painter writes.
+// Tests of the board: picking and taking back, the play button and the pick count, the most picks
+// the game takes, the repaint on every click, clicks while a ball is revealed, and what each
+// painter writes.
 #include <QtTest>
 
 #include "candidates.h"
@@ -7,6 +8,7 @@
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
+#include "examples.h"
 #include "gamesoundstest.h"
 #include "kenowindow.h"
 #include "services/messagebox.h"
@@ -47,16 +49,18 @@ struct CardState {
 };
 
 CardState cardOf(const game::FrmKeno& w) {
-    CardState state{{}, w.state().PickCount, w.LblPickNum->caption(), w.btnplay->isEnabled(), {}};
+    CardState state{
+        {}, w.state().PickCount, w.ui().LblPickNum->caption(), w.ui().btnplay->isEnabled(), {}};
     for (int n = 1; n <= 80; ++n) {
         if (w.state().picked(n)) {
             state.picks << n;
         }
     }
     for (int r = 1; r <= 8; ++r) {
-        state.payRows << (w.lblPicksWin[r]->isHidden()
+        state.payRows << (w.ui().lblPicksWin[r]->isHidden()
                               ? QStringLiteral("hidden")
-                              : w.lblPicksWin[r]->caption() + " " + w.lblWinAmount[r]->caption());
+                              : w.ui().lblPicksWin[r]->caption() + " " +
+                                    w.ui().lblWinAmount[r]->caption());
     }
     return state;
 }
@@ -77,7 +81,8 @@ void click(KenoWindow& w, std::int16_t n) {
     w->BtnPick_Click(n);
 }
 
-const QList<int> kTen = {3, 14, 25, 36, 47, 58, 69, 70, 71, 80};
+// A card of the most picks the game takes.
+const QList<int> kFull = testsupport::fullCard();
 
 }  // namespace
 
@@ -87,7 +92,7 @@ class TstPicking : public testsupport::GameSoundsTest {
 private Q_SLOTS:
     void firstAndSecondPick();
     void takingBackToOneAndToNone();
-    void eleventhPickIsRefused();
+    void pickBeyondTheMostIsRefused();
     void takingBackAtTheMaximum();
     void firstClickAfterAGameRepaintsTheBoard();
     void clicksWhileABallIsRevealedAreDropped();
@@ -99,7 +104,7 @@ private Q_SLOTS:
 void TstPicking::firstAndSecondPick() {
     KenoWindow w;
     click(w, 12);
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[12]), QStringLiteral("picked"));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[12]), QStringLiteral("picked"));
     QCOMPARE(cardOf(*w), (CardState{{12}, 1, "1", false, QStringList(8, "hidden")}));
 
     click(w, 40);
@@ -113,21 +118,21 @@ void TstPicking::takingBackToOneAndToNone() {
     KenoWindow w;
     w.pick({12, 40, 41});
     click(w, 41);
-    QCOMPARE(w->btnplay->isEnabled(), true);
+    QCOMPARE(w->ui().btnplay->isEnabled(), true);
     click(w, 40);
     QCOMPARE(cardOf(*w), (CardState{{12}, 1, "1", false, QStringList(8, "hidden")}));
     click(w, 12);
     QCOMPARE(cardOf(*w), (CardState{{}, 0, "0", false, QStringList(8, "hidden")}));
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[12]), QStringLiteral("unpicked near-black"));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[12]), QStringLiteral("unpicked near-black"));
 }
 
 // Nothing changes but the repaint of the board from the picks, which comes first.
-void TstPicking::eleventhPickIsRefused() {
+void TstPicking::pickBeyondTheMostIsRefused() {
     KenoWindow w;
-    w.pick(kTen);
+    w.pick(kFull);
     // A look that only the repaint can take away.
-    testsupport::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
-    testsupport::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
+    testsupport::applySettings(*w->ui().BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
+    testsupport::applySettings(*w->ui().BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
     const CardState before = cardOf(*w);
 
     MessageRecorder recorder;
@@ -136,26 +141,30 @@ void TstPicking::eleventhPickIsRefused() {
              QList<ShownMessage>({{"You Have Reached the Maximum Amount of Numbers", "Sorry !!!!",
                                    MessageIcon::Information}}));
     QCOMPARE(cardOf(*w), before);
-    QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({{kTen, "picked"}}));
+    QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({{kFull, "picked"}}));
 }
 
 void TstPicking::takingBackAtTheMaximum() {
     KenoWindow w;
-    w.pick(kTen);
+    w.pick(kFull);
     MessageRecorder recorder;
     click(w, 47);
     QVERIFY(recorder.messages().isEmpty());
-    QList<int> nine = kTen;
-    nine.removeOne(47);
-    QStringList rows = {"9 $ 400.00", "8 $ 100.00", "7 $ 31.00", "6 $ 8.50", "5 $ 3.00", "4 $ .50"};
-    rows << "hidden"
-         << "hidden";
-    QCOMPARE(cardOf(*w), (CardState{nine, 9, "9", true, rows}));
+    QList<int> oneLess = kFull;
+    oneLess.removeOne(47);
+    std::sort(oneLess.begin(), oneLess.end());
+    const int left = rules::kMaxPicks - 1;
+    QStringList rows(rules::kPayRows, QStringLiteral("hidden"));
+    qsizetype r = 0;
+    for (const auto& [hits, amount] : testsupport::payLines(left, rules::kSmallestBet)) {
+        rows[r++] = QStringLiteral("%1 %2").arg(hits).arg(amount);
+    }
+    QCOMPARE(cardOf(*w), (CardState{oneLess, left, QString::number(left), true, rows}));
     // Taken back at the maximum, the number is black at once.
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[47]), QStringLiteral("unpicked"));
-    // A tenth pick is taken again.
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[47]), QStringLiteral("unpicked"));
+    // The last pick is taken again.
     click(w, 48);
-    QCOMPARE(w->state().PickCount, 10);
+    QCOMPARE(w->state().PickCount, rules::kMaxPicks);
     QVERIFY(recorder.messages().isEmpty());
 }
 
@@ -183,32 +192,32 @@ void TstPicking::clicksWhileABallIsRevealedAreDropped() {
     const QList<int> draw = {1,  2,  4,  5,  6,  7,  8,  9,  10, 11,
                              12, 13, 15, 16, 17, 18, 19, 20, 21, 22};
     KenoWindow w(testsupport::drawValues(draw));
-    w.pick(kTen);
+    w.pick(kFull);
     bool clickedDuringTheBall = false;
     w.device().setDuringSound([&](int sound) {
         if (sound != 0) {
             return;
         }
         clickedDuringTheBall = true;
-        testsupport::applySettings(*w->BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
-        testsupport::applySettings(*w->BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
+        testsupport::applySettings(*w->ui().BtnPick[3], {2, 0x00FFFFFF, 0x00000FFF, 0, 0, 0});
+        testsupport::applySettings(*w->ui().BtnPick[50], {0, 0x00000000, 0x00FF00FF, 2, 0, 1});
         const CardState before = cardOf(*w);
         const QStringList looks = testsupport::boardLooks(*w);
         MessageRecorder recorder;
         // An unpicked cell at the maximum, a picked one, and through the cell's own click signal.
         click(w, 50);
         click(w, 14);
-        Q_EMIT w->BtnPick[3]->clicked();
+        Q_EMIT w->ui().BtnPick[3]->clicked();
         QVERIFY(recorder.messages().isEmpty());
         QCOMPARE(cardOf(*w), before);
         QCOMPARE(testsupport::boardLooks(*w), looks);
     });
     w->BtnPlay_Click();
     QVERIFY(clickedDuringTheBall);
-    QCOMPARE(w->state().PickCount, 10);
+    QCOMPARE(w->state().PickCount, rules::kMaxPicks);
 
     click(w, 14);
-    QCOMPARE(w->state().PickCount, 9);
+    QCOMPARE(w->state().PickCount, rules::kMaxPicks - 1);
 }
 
 // A pick taken back below the maximum keeps the near-black number; a click elsewhere repaints
@@ -217,12 +226,12 @@ void TstPicking::cellTakenBackKeepsNearBlackUntilTheNextRepaint() {
     KenoWindow w;
     w.pick({7, 8});
     click(w, 7);
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked near-black"));
-    QCOMPARE(w->BtnPick[7]->ShadowStyle(), 0);
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[7]), QStringLiteral("unpicked near-black"));
+    QCOMPARE(w->ui().BtnPick[7]->ShadowStyle(), 0);
     click(w, 9);
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[7]), QStringLiteral("unpicked"));
-    QCOMPARE(w->BtnPick[7]->ShadowStyle(), 0);
-    QCOMPARE(w->BtnPick[10]->ShadowStyle(), 1);
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[7]), QStringLiteral("unpicked"));
+    QCOMPARE(w->ui().BtnPick[7]->ShadowStyle(), 0);
+    QCOMPARE(w->ui().BtnPick[10]->ShadowStyle(), 1);
 }
 
 void TstPicking::painters_data() {
@@ -257,14 +266,17 @@ void TstPicking::painters_data() {
 void TstPicking::painters() {
     QFETCH(Painter, painter);
     QFETCH(CellSettings, expected);
-    const QList<int> others = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    const QList<int> chosen =
-        painter == Painter::QuickPickPainting ? QList<int>{20} + others : others + QList<int>{10};
+    // A card one short of the most, and a quick pick of the most picks: with 20 first for the
+    // painting row, without it for the others.
+    const QList<int> others = testsupport::range(1, rules::kMaxPicks - 1);
+    const QList<int> chosen = painter == Painter::QuickPickPainting
+                                  ? QList<int>{20} + others
+                                  : others + QList<int>{rules::kMaxPicks};
     const bool ballDrop = painter == Painter::BallDropHit || painter == Painter::BallDropDrawn;
     // The ball-drop rows play a game whose first ball is 20, then drop that ball again.
     KenoWindow w(ballDrop ? testsupport::drawValues(testsupport::range(20, 39))
                           : testsupport::quickValues(chosen));
-    controls::Panel3D& cell = *w->BtnPick[20];
+    controls::Panel3D& cell = *w->ui().BtnPick[20];
     std::int16_t hits = 0;
     const std::int16_t firstBall = 1;
 

@@ -54,9 +54,9 @@ View viewOf(game::FrmKeno& w) {
     QTextStream out(&state);
     out << "money " << w.state().Money.units() << " bet " << w.state().Bet.units() << " last "
         << w.state().LastWin.units() << " spins " << w.state().SpinCount << " picks "
-        << w.state().PickCount << " banner " << w.state().BannerFlag << " busy "
-        << w.state().BallBusy << " timer " << w.Timer1.isActive() << " play "
-        << w.btnplay->isEnabled();
+        << w.state().PickCount << " banner " << w.uiState().BannerFlag << " busy "
+        << w.uiState().BallBusy << " timer " << w.ui().Timer1->isActive() << " play "
+        << w.ui().btnplay->isEnabled();
     for (int n = 1; n <= 80; ++n) {
         out << ' ' << static_cast<int>(w.state().PickBoard[n])
             << static_cast<int>(w.state().DrawBoard[n]);
@@ -109,19 +109,18 @@ void TstPlayerCommands::newGameIsTheStartUpGame() {
     const GameTable fresh;
     const View startUp = viewOf(*fresh);
 
-    // Twenty losing games at $5.00 spend the $100.00; one won game at $0.50 leaves money.
-    GameTable w(games(outOfMoney ? QList<QList<int>>(20, kMisses) : QList<QList<int>>{kTwoHits}));
+    // Losing games spend the starting money; one won game a step above the smallest bet leaves
+    // money.
+    GameTable w(games(outOfMoney ? QList<QList<int>>(100, kMisses) : QList<QList<int>>{kTwoHits}));
     w.pick({1, 2});
-    w->BtnBetUp_Click();
-    for (int i = 0; i < 18 && outOfMoney; ++i) {
+    if (outOfMoney) {
+        QVERIFY(w.loseDownTo(rules::Money()));
+    } else {
         w->BtnBetUp_Click();
-    }
-    for (int i = 0; i < (outOfMoney ? 20 : 1); ++i) {
         w->BtnPlay_Click();
     }
     w->BtnQuik_Click();
-    QCOMPARE(w->LblWinnings->caption(),
-             outOfMoney ? QStringLiteral("$ .00") : QStringLiteral("$ 103.50"));
+    QCOMPARE(w->state().Money > rules::Money(), !outOfMoney);
     QVERIFY(viewOf(*w) != startUp);
 
     MessageRecorder recorder;
@@ -174,7 +173,7 @@ void TstPlayerCommands::soundSwitch() {
 
     w->toggleSound();
     QVERIFY(!w.program().soundEffects().soundOn());
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral(" Sound Off"));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral(" Sound Off"));
     MessageRecorder recorder;
     services::PauseRecorder clock;
     w->BtnPlay_Click();
@@ -185,7 +184,7 @@ void TstPlayerCommands::soundSwitch() {
              std::vector<std::chrono::nanoseconds>(20, std::chrono::microseconds(250)));
 
     w->toggleSound();
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral(" Sound On"));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral(" Sound On"));
     w->BtnPlay_Click();
     QCOMPARE(w.sounds().size(), 20);
 }
@@ -244,7 +243,7 @@ void TstPlayerCommands::outOfMoneyPlayOffersANewGame() {
         QCOMPARE(viewOf(*w).state, QString(refused.state)
                                        .replace(QStringLiteral(" spins %1 ").arg(spins - 1),
                                                 QStringLiteral(" spins %1 ").arg(spins)));
-        QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+        QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
     }
 }
 
@@ -299,13 +298,13 @@ void TstPlayerCommands::noSoundDeviceToldInTheBannerOnce() {
     w->BtnPlay_Click();
     QCOMPARE(recorder.messages(), QList{kNoDevice});
     // A lost game leaves the banner as the balls left it, until the next tick.
-    QCOMPARE(w->PNLJACKPOT->caption(), kNoDeviceBanner);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), kNoDeviceBanner);
     w->Timer1_Timer();
-    QVERIFY(w->PNLJACKPOT->caption() != kNoDeviceBanner);
+    QVERIFY(w->ui().PNLJACKPOT->caption() != kNoDeviceBanner);
 
     w->BtnPlay_Click();
     QCOMPARE(recorder.messages(), QList{kNoDevice});
-    QCOMPARE(w->PNLJACKPOT->caption(), QString());
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QString());
 }
 
 // With the sound off, no device is tried, so nothing is told.
@@ -318,7 +317,7 @@ void TstPlayerCommands::noSoundDeviceWithSoundOff() {
     services::PauseRecorder clock;
     w->BtnPlay_Click();
     QCOMPARE(recorder.messages(), QList<ShownMessage>{});
-    QCOMPARE(w->PNLJACKPOT->caption(), QString());
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QString());
     QVERIFY(w.device().calls().empty());
 }
 
@@ -334,10 +333,10 @@ void TstPlayerCommands::noSoundDeviceLeavesTheWinToldAsItIs() {
     services::PauseRecorder clock;
     w->BtnPlay_Click();
     QVERIFY(recorder.messages().contains(kNoDevice));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Winner  $ 2.00"));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Winner  $ 2.00"));
     sounds().restore(QStringLiteral("Balldrop"));
     w->BtnPlay_Click();
-    QCOMPARE(w->PNLJACKPOT->caption(), kNoDeviceBanner);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), kNoDeviceBanner);
 }
 
 QTEST_MAIN(TstPlayerCommands)

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "buttonstring.h"
 #include "candidates.h"
 #include "cellsettings.h"
 #include "controls/command3d.h"
@@ -12,18 +13,23 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "examples.h"
 #include "gamesoundstest.h"
 #include "gametable.h"
+#include "rules/amountformat.h"
 #include "rules/money.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
 #include "services/screenpointer.h"
 
 using rules::Money;
+using testsupport::buttonsOf;
 using testsupport::drawValues;
 using testsupport::GameTable;
 using testsupport::range;
 using rules::operator""_usd;
+
+Q_DECLARE_METATYPE(rules::PlayRefusal)
 
 namespace {
 
@@ -31,21 +37,10 @@ namespace {
 const QList<int> kMissAll = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
                              51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
 
-// The enabled state of the seven buttons a game locks, in the order it locks them: play, bet up,
-// bet down, quick pick, trash card, exit, help; "1" enabled, "0" disabled.
-QString buttons(const game::FrmKeno& w) {
-    QString states;
-    for (const QWidget* button : std::initializer_list<const QWidget*>{
-             w.btnplay, w.Btnbetup, w.btnbetdown, w.btnquik, w.btnwcard, w.BtnExit, w.BtnHelp}) {
-        states += button->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-    }
-    return states;
-}
-
 QStringList ballNumbers(const game::FrmKeno& w) {
     QStringList numbers;
     for (int k = 1; k <= 20; ++k) {
-        numbers << w.Label2[k]->caption();
+        numbers << w.ui().Label2[k]->caption();
     }
     return numbers;
 }
@@ -73,10 +68,15 @@ struct Moment {
 Moment momentOf(const game::FrmKeno& w) {
     int shown = 0;
     for (int k = 1; k <= 20; ++k) {
-        shown += w.Shpcir[k]->isHidden() ? 0 : 1;
+        shown += w.ui().Shpcir[k]->isHidden() ? 0 : 1;
     }
-    return {services::screenPointer(), w.Timer1.isActive(),     buttons(w), w.PNLJACKPOT->caption(),
-            w.state().BallBusy,        w.state().Money.units(), shown};
+    return {services::screenPointer(),
+            w.ui().Timer1->isActive(),
+            buttonsOf(w),
+            w.ui().PNLJACKPOT->caption(),
+            w.uiState().BallBusy,
+            w.state().Money.units(),
+            shown};
 }
 
 char* toString(const Moment& m) {
@@ -113,32 +113,51 @@ private Q_SLOTS:
     void gamesInSequenceOnOneWindow();
 };
 
-// Ten picks, eight of them drawn, at $1.00: 86 per quarter is credited.
+// The window and the rules against each other: the window shows, ball by ball, the round the
+// rules decide for the same card, bet and draw (the most picks, all but two of them drawn first,
+// at three steps above the smallest bet), and ends in the state the round leaves.
 void TstPlayGame::knownDraw() {
-    const QList<int> picks = {3, 7, 12, 19, 24, 33, 41, 56, 68, 77};
-    const QList<int> draw = {3, 7, 12, 19, 24, 33, 41, 56, 1, 2, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15};
+    const QList<int> picks = testsupport::fullCard();
+    QList<int> draw = picks.mid(0, picks.size() - 2);
+    for (int n = 1; draw.size() < 20; ++n) {
+        if (!picks.contains(n)) {
+            draw << n;
+        }
+    }
     GameTable w(drawValues(draw));
     w.pick(picks);
     for (int i = 0; i < 3; ++i) {
         w->BtnBetUp_Click();
     }
+    const rules::GameState before = w->state();
+    const rules::Round round = w.nextRound();
     w->BtnPlay_Click();
 
-    QCOMPARE(w.sounds(), QStringList(20, "Balldrop") << "chunk");
-    QCOMPARE(w->state().Money.units(), (443.00_usd).units());
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 443.00"));
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 344.00"));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Winner  $ 344.00"));
+    QVERIFY(w->state() == round.after);
+    QCOMPARE(w.sounds(), testsupport::gameSounds(round.win.sound));
+    const auto dollars = [](auto amount) {
+        return QString::fromStdString(rules::formatDollar(amount));
+    };
+    QCOMPARE(w->ui().LblWinnings->caption(), dollars(round.after.Money));
+    QCOMPARE(w->ui().Lbllastwin->caption(),
+             QString::fromStdString(rules::formatZeroLed(round.win.amount)));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Winner  ") + dollars(round.win.amount));
     QCOMPARE(ballNumbers(*w), asText(draw));
     for (int k = 1; k <= 20; ++k) {
-        QVERIFY(!w->Shpcir[k]->isHidden());
-        QVERIFY(!w->Label2[k]->isHidden());
+        QVERIFY(!w->ui().Shpcir[k]->isHidden());
+        QVERIFY(!w->ui().Label2[k]->isHidden());
     }
-    QCOMPARE(controls::twipsGeometry(w->Shpcir[1]).topLeft(), QPoint(6300, 6120));
-    QCOMPARE(controls::twipsGeometry(w->Label2[20]).topLeft(), QPoint(6960, 840));
+    QCOMPARE(controls::twipsGeometry(w->ui().Shpcir[1]).topLeft(), QPoint(6300, 6120));
+    QCOMPARE(controls::twipsGeometry(w->ui().Label2[20]).topLeft(), QPoint(6960, 840));
+    QList<int> hits;
+    QList<int> drawnOnly;
+    for (int k = 1; k <= 20; ++k) {
+        const int n = round.balls[static_cast<std::size_t>(k)];
+        (round.marks[static_cast<std::size_t>(k)] == rules::BallMark::Hit ? hits : drawnOnly) << n;
+    }
     QCOMPARE(testsupport::boardLooks(*w),
              testsupport::expectedBoard(
-                 {{{68, 77}, "picked"}, {draw.mid(0, 8), "hit"}, {draw.mid(8), "drawn"}}));
+                 {{picks.mid(picks.size() - 2), "picked"}, {hits, "hit"}, {drawnOnly, "drawn"}}));
     for (int n = 1; n <= 80; ++n) {
         const rules::DrawMark mark = picks.contains(n)  ? rules::DrawMark::Picked
                                      : draw.contains(n) ? rules::DrawMark::Drawn
@@ -146,16 +165,21 @@ void TstPlayGame::knownDraw() {
         QVERIFY2(w->state().DrawBoard[n] == mark, qPrintable(QString::number(n)));
     }
     // The card and the bet stay for the next game.
-    QCOMPARE(w->state().PickCount, 10);
-    QVERIFY(w->state().picked(68));
-    QCOMPARE(w->state().Bet.units(), (1.00_usd).units());
+    QCOMPARE(w->state().PickCount, rules::kMaxPicks);
+    QVERIFY(w->state().picked(picks.last()));
+    QCOMPARE(w->state().Bet, before.Bet);
     QCOMPARE(w->state().SpinCount, 1);
-    QCOMPARE(w->LblSpinCount->caption(), QStringLiteral("1"));
+    QCOMPARE(w->ui().LblSpinCount->caption(), QStringLiteral("1"));
     // One reseed and twenty values for the draw.
     QCOMPARE(w.random().reseedCount(), 1);
     QCOMPARE(w.random().taken(), std::size_t{20});
-    QCOMPARE(momentOf(*w), (Moment{99, true, "1111111", "Winner  $ 344.00", 0, 4430000, 20}));
-    QCOMPARE(w->Timer1.interval(), 2000);
+    const QString buttonsAfter =
+        testsupport::appliedTo(testsupport::shown(rules::whenGameStarts()),
+                               rules::afterGame(round.after, round.after.Bet, round.after.Money));
+    QCOMPARE(momentOf(*w),
+             (Moment{99, true, buttonsAfter, QStringLiteral("Winner  ") + dollars(round.win.amount),
+                     0, round.after.Money.units(), 20}));
+    QCOMPARE(w->ui().Timer1->interval(), 2000);
     QVERIFY(!w->gameRunning());
 }
 
@@ -167,17 +191,27 @@ void TstPlayGame::whileTheBallsDrop() {
     draw << range(41, 59);
     GameTable w(drawValues(draw));
     w.pick({1, 2});
+    const rules::Round round = w.nextRound();
     QList<Moment> moments;
     w.device().setDuringSound([&](int) { moments << momentOf(*w); });
     w->BtnPlay_Click();
 
+    const QString locked = testsupport::shown(rules::whenGameStarts());
     QList<Moment> expected;
     for (int k = 1; k <= 20; ++k) {
-        expected << Moment{11, false, "0000000", "", 1, 997500, k};
+        expected << Moment{11, false, locked, "", 1, round.moneyAfterBet.units(), k};
     }
-    expected << Moment{11, false, "0000000", "Winner  $ .25", 0, 1000000, 20};
+    expected << Moment{
+        11,
+        false,
+        locked,
+        QStringLiteral("Winner  ") + QString::fromStdString(rules::formatDollar(round.win.amount)),
+        0,
+        round.win.moneyAfter.units(),
+        20};
     QCOMPARE(moments, expected);
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 100.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(),
+             QString::fromStdString(rules::formatDollar(round.after.Money)));
 }
 
 // A second game first hides and parks the balls of the first and repaints the board from the
@@ -197,13 +231,14 @@ void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
         for (int k = 2; k <= 20; ++k) {
             ballsAtFirstSound << QStringLiteral("%1 %2 %3,%4 %5,%6")
                                      .arg(k)
-                                     .arg(w->Shpcir[k]->isHidden() && w->Label2[k]->isHidden()
+                                     .arg(w->ui().Shpcir[k]->isHidden() &&
+                                                  w->ui().Label2[k]->isHidden()
                                               ? "hidden"
                                               : "shown")
-                                     .arg(controls::twipsGeometry(w->Shpcir[k]).left())
-                                     .arg(controls::twipsGeometry(w->Shpcir[k]).top())
-                                     .arg(controls::twipsGeometry(w->Label2[k]).left())
-                                     .arg(controls::twipsGeometry(w->Label2[k]).top());
+                                     .arg(controls::twipsGeometry(w->ui().Shpcir[k]).left())
+                                     .arg(controls::twipsGeometry(w->ui().Shpcir[k]).top())
+                                     .arg(controls::twipsGeometry(w->ui().Label2[k]).left())
+                                     .arg(controls::twipsGeometry(w->ui().Label2[k]).top());
         }
         looksAtFirstSound = testsupport::boardLooks(*w);
     });
@@ -218,54 +253,66 @@ void TstPlayGame::nextGameHidesTheBallsAndRepaintsTheBoard() {
     QCOMPARE(ballNumbers(*w), asText(range(61, 80)));
 }
 
-// A lost game that leaves $0.25 at a bet of $1.00: play, quick pick, trash card, exit and help come
-// back, neither bet button (which buttons each bet and balance enable is the rules' table).
+// A lost game that leaves the smallest bet's money, at the bet of three presses up: the buttons
+// the rules give after it come back (which buttons each bet and balance enable is the rules'
+// table: here neither bet button).
 void TstPlayGame::controlsAfterAGame() {
+    const Money bet = testsupport::betAfter(3);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
-    QVERIFY(w.loseDownTo(1.25_usd));
-    w.setBet(1.00_usd);
+    QVERIFY(w.loseDownTo(bet + rules::kSmallestBet));
+    w.setBet(bet);
     w.device().clearWritten();
     w->BtnPlay_Click();
-    QCOMPARE(w->state().Money.units(), (0.25_usd).units());
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ .25"));
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.00"));
+    QCOMPARE(w->state().Money, rules::kSmallestBet);
+    QCOMPARE(w->ui().LblWinnings->caption(),
+             QString::fromStdString(rules::formatDollar(rules::kSmallestBet)));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 0.00"));
+    const QString buttonsAfter =
+        testsupport::appliedTo(testsupport::shown(rules::whenGameStarts()),
+                               rules::afterGame(w->state(), bet, rules::kSmallestBet));
+    QCOMPARE(buttonsAfter.mid(1, 2), QStringLiteral("00"));
     // A lost game leaves the banner blank until the next tick.
-    QCOMPARE(momentOf(*w), (Moment{99, true, "1001111", "", 0, (0.25_usd).units(), 20}));
+    QCOMPARE(momentOf(*w),
+             (Moment{99, true, buttonsAfter, "", 0, rules::kSmallestBet.units(), 20}));
     QCOMPARE(w.sounds(), QStringList(20, "Balldrop"));
 }
 
 void TstPlayGame::refusal_data() {
     QTest::addColumn<int>("moneyCents");
+    QTest::addColumn<rules::PlayRefusal>("refusal");
     QTest::addColumn<QString>("banner");
-    QTest::addColumn<QString>("buttonsAfter");
     QTest::addColumn<QList<services::ShownMessage>>("asked");
-    // At a bet of $1.00; which balance is refused how is the rules' table. A player with no money
-    // is offered a new game (and says no here); one short of the bet can lower it, unasked.
+    // At the bet of three presses up; which balance is refused how is the rules' table. A player
+    // with no money is offered a new game (and says no here); one short of the bet can lower it,
+    // unasked.
     QTest::newRow("out of money")
-        << 0 << "Sorry Your Out Of Money !!"
-        << "0000011"
+        << 0 << rules::PlayRefusal::OutOfMoney << "Sorry Your Out Of Money !!"
         << QList<services::ShownMessage>{
                {QStringLiteral("You are out of money. Start a new game with $ 100.00?"),
                 QStringLiteral("New Game"), services::MessageIcon::Question}};
-    QTest::newRow("not enough credits") << 50 << "Not Enough Credits !!!"
-                                        << "1011111" << QList<services::ShownMessage>{};
+    QTest::newRow("not enough credits")
+        << 50 << rules::PlayRefusal::NotEnoughCredits << "Not Enough Credits !!!"
+        << QList<services::ShownMessage>{};
 }
 
 // A refused press counts, shows its message with the plain pointer and stops the banner timer;
 // it takes no money, draws nothing and plays nothing.
 void TstPlayGame::refusal() {
     QFETCH(int, moneyCents);
+    QFETCH(rules::PlayRefusal, refusal);
     QFETCH(QString, banner);
-    QFETCH(QString, buttonsAfter);
     QFETCH(QList<services::ShownMessage>, asked);
+    const QString buttonsAfter = testsupport::appliedTo(testsupport::shown(rules::whenGameStarts()),
+                                                        rules::afterRefusal(refusal));
     services::MessageRecorder recorder;
     recorder.answer(false);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
     QVERIFY(w.loseDownTo(Money::fromCents(moneyCents)));
-    w.setBet(1.00_usd);
-    w->LblWinnings->setCaption(QStringLiteral("as before"));
+    w.setBet(testsupport::betAfter(3));
+    QCOMPARE(rules::refusalToPlay(w->state().Money, w->state().Bet), refusal);
+    w->ui().LblWinnings->setCaption(QStringLiteral("as before"));
     w.device().clearWritten();
     const QStringList looks = testsupport::boardLooks(*w);
     const QStringList numbers = ballNumbers(*w);
@@ -277,8 +324,8 @@ void TstPlayGame::refusal() {
     QCOMPARE(momentOf(*w),
              (Moment{0, false, buttonsAfter, banner, 0, Money::fromCents(moneyCents).units(), 20}));
     QCOMPARE(w->state().SpinCount, spins + 1);
-    QCOMPARE(w->LblSpinCount->caption(), QString::number(spins + 1));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("as before"));
+    QCOMPARE(w->ui().LblSpinCount->caption(), QString::number(spins + 1));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("as before"));
     QCOMPARE(w.sounds(), QStringList());
     QCOMPARE(w.random().reseedCount(), reseeds);
     QCOMPARE(w.random().taken(), taken);
@@ -287,35 +334,45 @@ void TstPlayGame::refusal() {
     QVERIFY(!w->gameRunning());
 }
 
-// $0.50 at a bet of $1.00 is refused, and again at $0.75; at $0.50 the game plays. The counter
-// counts every press. (The new game offered at the end is turned down.)
+// Twice the smallest bet at the bet of three presses up is refused, and again at every bet down
+// to the money; there the game plays, and once the money is gone the press is refused for want
+// of it. The counter counts every press. (The new games offered are turned down.)
 void TstPlayGame::refusedPressesCountAndLoweringTheBetPlays() {
     services::MessageRecorder recorder;
     recorder.answer(false);
     GameTable w(drawValues(kMissAll));
     w.pick({1, 2});
-    QVERIFY(w.loseDownTo(0.50_usd));
-    w.setBet(1.00_usd);
+    const Money money = rules::kSmallestBet + rules::kSmallestBet;
+    QVERIFY(w.loseDownTo(money));
+    w.setBet(testsupport::betAfter(3));
     w.device().clearWritten();
     const std::int64_t spins = w->state().SpinCount;
     const auto spinsShown = [&](int more) { return QString::number(spins + more); };
     w->BtnPlay_Click();
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), spinsShown(2));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
-    w->BtnBetDown_Click();
-    w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), spinsShown(3));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
-    w->BtnBetDown_Click();
-    w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), spinsShown(4));
-    QCOMPARE(w->state().Money.units(), 0);
+    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(2));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
+    int presses = 2;
+    while (w->state().Bet > money) {
+        w->BtnBetDown_Click();
+        w->BtnPlay_Click();
+        QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(++presses));
+        if (w->state().Bet > money) {
+            QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Not Enough Credits !!!"));
+        }
+    }
+    QCOMPARE(w->state().Money, money - w->state().Bet);
     QCOMPARE(w.sounds().size(), 20);
+    w.setBet(rules::kSmallestBet);
+    while (w->state().Money >= rules::kSmallestBet) {
+        w->BtnPlay_Click();
+        ++presses;
+    }
+    w.device().clearWritten();
     w->BtnPlay_Click();
-    QCOMPARE(w->LblSpinCount->caption(), spinsShown(5));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
-    QCOMPARE(w.sounds().size(), 20);
+    QCOMPARE(w->ui().LblSpinCount->caption(), spinsShown(++presses));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+    QCOMPARE(w.sounds().size(), 0);
 }
 
 // After the out-of-money refusal, its new game turned down, the board still takes picks, and two
@@ -328,13 +385,13 @@ void TstPlayGame::outOfMoneyBoardStillTakesPicks() {
     QVERIFY(w.loseDownTo(0_usd));
     const std::int64_t spins = w->state().SpinCount;
     w->BtnPlay_Click();
-    QCOMPARE(buttons(*w), QStringLiteral("0000011"));
+    QCOMPARE(buttonsOf(*w), QStringLiteral("0000011"));
     w.pick({2, 2});
-    QCOMPARE(buttons(*w), QStringLiteral("1000011"));
-    w->btnplay->click();
+    QCOMPARE(buttonsOf(*w), QStringLiteral("1000011"));
+    w->ui().btnplay->click();
     QCOMPARE(w->state().SpinCount, spins + 2);
-    QCOMPARE(buttons(*w), QStringLiteral("0000011"));
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+    QCOMPARE(buttonsOf(*w), QStringLiteral("0000011"));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
 
 void TstPlayGame::collisions_data() {
@@ -395,7 +452,7 @@ void TstPlayGame::spinCountBeyondSixteenBits() {
         w->BtnPlay_Click();
         const std::int64_t count = w->state().SpinCount;
         if (count == 32767 || count == 32768 || count == 65536) {
-            shown << w->LblSpinCount->caption();
+            shown << w->ui().LblSpinCount->caption();
         }
     }
     QCOMPARE(shown, QStringList({"32767", "32768", "65536"}));
@@ -412,7 +469,7 @@ void TstPlayGame::boardClicksDuringBallSoundsAreDropped() {
     w.device().setDuringSound([&](int) {
         w->BtnPick_Click(30);
         w->BtnPick_Click(2);
-        QMetaObject::invokeMethod(w->BtnPick[31], &controls::Panel3D::clicked,
+        QMetaObject::invokeMethod(w->ui().BtnPick[31], &controls::Panel3D::clicked,
                                   Qt::QueuedConnection);
         countsDuringSounds << w->state().PickCount;
     });
@@ -424,7 +481,7 @@ void TstPlayGame::boardClicksDuringBallSoundsAreDropped() {
     QVERIFY(w->state().picked(30));
     QVERIFY(w->state().picked(31));
     QVERIFY(!w->state().picked(2));
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.25"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 0.25"));
     QCOMPARE(w->state().Money.units(), (100.00_usd).units());
 }
 
@@ -442,9 +499,9 @@ void TstPlayGame::playPressDuringTheWinSoundIsHeld() {
             return;
         }
         w->BtnPick_Click(3);
-        playEnabledByTheClick = w->btnplay->isEnabled();
+        playEnabledByTheClick = w->ui().btnplay->isEnabled();
         runningAtThePress = w->gameRunning();
-        w->btnplay->click();
+        w->ui().btnplay->click();
     });
     w->BtnPlay_Click();
     QVERIFY(playEnabledByTheClick);
@@ -474,7 +531,7 @@ void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
     w.device().setDuringSound([&](int index) {
         if (index == 20) {
             w->BtnPick_Click(3);
-            w->btnplay->click();
+            w->ui().btnplay->click();
             w->BtnPick_Click(3);
             w->BtnPick_Click(2);
         }
@@ -482,7 +539,7 @@ void TstPlayGame::heldPressLapsesWhenTheCardCannotBePlayed() {
     w->BtnPlay_Click();
     QCOMPARE(w->state().PickCount, 1);
     // A card of one pick cannot win, so the game hands play back disabled.
-    QVERIFY(!w->btnplay->isEnabled());
+    QVERIFY(!w->ui().btnplay->isEnabled());
     QTest::qWait(20);
     QCOMPARE(w->state().SpinCount, 1);
     QCOMPARE(w.sounds().size(), 21);
@@ -527,14 +584,14 @@ void TstPlayGame::gamesInSequenceOnOneWindow() {
     GameTable w(values);
     w.pick({1, 2});
     w->BtnPlay_Click();
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 2.00"));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 101.75"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 2.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 101.75"));
     w->BtnPlay_Click();
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 0.00"));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 101.50"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 0.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 101.50"));
     w->BtnPlay_Click();
-    QCOMPARE(w->Lbllastwin->caption(), QStringLiteral("$ 2.00"));
-    QCOMPARE(w->LblWinnings->caption(), QStringLiteral("$ 103.25"));
+    QCOMPARE(w->ui().Lbllastwin->caption(), QStringLiteral("$ 2.00"));
+    QCOMPARE(w->ui().LblWinnings->caption(), QStringLiteral("$ 103.25"));
     QCOMPARE(w->state().SpinCount, 3);
 }
 

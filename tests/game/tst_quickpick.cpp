@@ -6,6 +6,7 @@
 #include "cellsettings.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
+#include "examples.h"
 #include "gamesoundstest.h"
 #include "kenowindow.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 QList<int> quickPicks(const game::FrmKeno& w) {
     QList<int> numbers;
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= rules::kMaxPicks; ++i) {
         numbers << w.state().QuickPicks[i];
     }
     return numbers;
@@ -35,25 +36,34 @@ QList<int> picked(const game::FrmKeno& w) {
 QStringList shownHits(const game::FrmKeno& w) {
     QStringList rows;
     for (int r = 1; r <= 8; ++r) {
-        rows << (w.lblPicksWin[r]->isHidden() ? QStringLiteral("hidden")
-                                              : w.lblPicksWin[r]->caption());
+        rows << (w.ui().lblPicksWin[r]->isHidden() ? QStringLiteral("hidden")
+                                                   : w.ui().lblPicksWin[r]->caption());
     }
     return rows;
 }
 
-const QStringList kTenPickRows = {"10", "9", "8", "7", "6", "5", "4", "0"};
+// The hit counts of the column for the most picks, and the rows it leaves hidden.
+QStringList mostPicksRows() {
+    QStringList rows(rules::kPayRows, QStringLiteral("hidden"));
+    qsizetype r = 0;
+    for (const auto& line : testsupport::payLines(rules::kMaxPicks, rules::kSmallestBet)) {
+        rows[r++] = QString::number(line.first);
+    }
+    return rows;
+}
 
-// Everything a quick pick leaves behind, checked as one: ten different numbers from 1 to 80 in
-// QuickPicks, the same ten and no other on the card, painted picked, the rest cleared.
-void checkTenPicked(const game::FrmKeno& w) {
+// Everything a quick pick leaves behind, checked as one: the most picks the game takes, all
+// different, from 1 to 80 in QuickPicks, the same and no other on the card, painted picked, the
+// rest cleared.
+void checkCardFilled(const game::FrmKeno& w) {
     const QList<int> chosen = quickPicks(w);
     const std::set<int> distinct(chosen.begin(), chosen.end());
-    QCOMPARE(distinct.size(), std::size_t{10});
+    QCOMPARE(distinct.size(), std::size_t{rules::kMaxPicks});
     QVERIFY(*distinct.begin() >= 1);
     QVERIFY(*distinct.rbegin() <= 80);
     QCOMPARE(picked(w), QList<int>(distinct.begin(), distinct.end()));
-    QCOMPARE(w.state().PickCount, 10);
-    QCOMPARE(w.LblPickNum->caption(), QStringLiteral("10"));
+    QCOMPARE(w.state().PickCount, rules::kMaxPicks);
+    QCOMPARE(w.ui().LblPickNum->caption(), QString::number(rules::kMaxPicks));
     QCOMPARE(testsupport::boardLooks(w),
              testsupport::expectedBoard({{chosen, "picked"}}, "unpicked near-black"));
 }
@@ -77,7 +87,9 @@ void TstQuickPick::scriptedCandidates_data() {
     // The search past taken numbers in all its turns; each collision on its own is the card's
     // table.
     QTest::newRow("76 to 80 taken")
-        << quickValues(QList<int>(10, 79)) << QList<int>{79, 80, 76, 77, 78, 75, 74, 73, 72, 71};
+        << quickValues(QList<int>(rules::kMaxPicks, 79))
+        << QList<int>{79, 80, 76, 77, 78, 75, 74, 73, 72, 71, 70, 69, 68, 67, 66}.mid(
+               0, rules::kMaxPicks);
 }
 
 void TstQuickPick::scriptedCandidates() {
@@ -86,19 +98,19 @@ void TstQuickPick::scriptedCandidates() {
     KenoWindow w(values);
     w->BtnQuik_Click();
     QCOMPARE(quickPicks(*w), chosen);
-    checkTenPicked(*w);
+    checkCardFilled(*w);
 }
 
-// The play button goes on whatever it was, the column shows ten picks, the source is reseeded
-// once and gives ten values.
+// The play button goes on whatever it was, the column shows the rows of the most picks, the
+// source is reseeded once and gives a value a pick.
 void TstQuickPick::whatItSetsBesides() {
-    KenoWindow w(quickValues({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    QVERIFY(!w->btnplay->isEnabled());
+    KenoWindow w(quickValues(testsupport::range(1, rules::kMaxPicks)));
+    QVERIFY(!w->ui().btnplay->isEnabled());
     w->BtnQuik_Click();
-    QVERIFY(w->btnplay->isEnabled());
-    QCOMPARE(shownHits(*w), kTenPickRows);
+    QVERIFY(w->ui().btnplay->isEnabled());
+    QCOMPARE(shownHits(*w), mostPicksRows());
     QCOMPARE(w.random().reseedCount(), 1);
-    QCOMPARE(w.random().taken(), std::size_t{10});
+    QCOMPARE(w.random().taken(), std::size_t{rules::kMaxPicks});
     QCOMPARE(w->state().QuickPicks[0], 0);
 }
 
@@ -107,9 +119,9 @@ void TstQuickPick::firstChoiceOfOneLooksLikeAnyPick() {
     KenoWindow w(std::vector<double>{0.0, 0.5, 0.6, 0.7, 0.8, 0.9, 0.1, 0.2, 0.3, 0.4});
     w->BtnQuik_Click();
     QCOMPARE(w->state().QuickPicks[1], 1);
-    QCOMPARE(testsupport::settingsOf(*w->BtnPick[1]),
-             testsupport::settingsOf(*w->BtnPick[w->state().QuickPicks[2]]));
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[1]), QStringLiteral("picked"));
+    QCOMPARE(testsupport::settingsOf(*w->ui().BtnPick[1]),
+             testsupport::settingsOf(*w->ui().BtnPick[w->state().QuickPicks[2]]));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[1]), QStringLiteral("picked"));
 }
 
 void TstQuickPick::wipesTheLooksOfTheLastGame() {
@@ -118,17 +130,18 @@ void TstQuickPick::wipesTheLooksOfTheLastGame() {
         draw << n;
     }
     std::vector<double> values = testsupport::drawValues(draw);
-    const std::vector<double> quick = quickValues({5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    const QList<int> card = testsupport::range(5, 4 + rules::kMaxPicks);
+    const std::vector<double> quick = quickValues(card);
     values.insert(values.end(), quick.begin(), quick.end());
     KenoWindow w(values);
     w->BtnPick_Click(1);
     w->BtnPick_Click(2);
     w->BtnPlay_Click();
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[1]), QStringLiteral("hit"));
-    QCOMPARE(testsupport::lookOf(*w->BtnPick[41]), QStringLiteral("drawn"));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[1]), QStringLiteral("hit"));
+    QCOMPARE(testsupport::lookOf(*w->ui().BtnPick[41]), QStringLiteral("drawn"));
     w->BtnQuik_Click();
-    checkTenPicked(*w);
-    QCOMPARE(quickPicks(*w), QList<int>({5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    checkCardFilled(*w);
+    QCOMPARE(quickPicks(*w), card);
 }
 
 QTEST_MAIN(TstQuickPick)

@@ -9,6 +9,7 @@
 #include "controls/panel3d.h"
 #include "controls/shape.h"
 #include "controls/twips.h"
+#include "examples.h"
 #include "imageprobe.h"
 #include "kenowindow.h"
 #include "rules/money.h"
@@ -120,7 +121,7 @@ void TstStartup::enabledButtons() {
 }
 
 void TstStartup::bannerTimerRuns() {
-    const QTimer& timer = (*keno_)->Timer1;
+    const QTimer& timer = *(*keno_)->ui().Timer1;
     QVERIFY(timer.isActive());
     QCOMPARE(timer.interval(), 2000);
     QVERIFY(!timer.isSingleShot());
@@ -138,8 +139,8 @@ void TstStartup::ballsAreHiddenAndParked_data() {
 void TstStartup::ballsAreHiddenAndParked() {
     QFETCH(int, k);
     const auto index = static_cast<std::size_t>(k);
-    controls::Shape* ball = (*keno_)->Shpcir[index];
-    controls::Label* number = (*keno_)->Label2[index];
+    controls::Shape* ball = (*keno_)->ui().Shpcir[index];
+    controls::Label* number = (*keno_)->ui().Label2[index];
     QVERIFY(ball->isHidden());
     QVERIFY(number->isHidden());
     QCOMPARE(controls::twipsGeometry(ball), QRect(0, 0, 495, 495));
@@ -208,8 +209,8 @@ void TstStartup::windowIconSetOnce() {
 
 void TstStartup::variables() {
     const game::FrmKeno& w = **keno_;
-    QCOMPARE(w.state().BallBusy, std::int16_t{0});
-    QCOMPARE(w.state().BannerFlag, std::int16_t{0});
+    QCOMPARE(w.uiState().BallBusy, std::int16_t{0});
+    QCOMPARE(w.uiState().BannerFlag, std::int16_t{0});
     QCOMPARE(w.state().Money.units(), (100.00_usd).units());
     QCOMPARE(w.state().Bet.units(), (0.25_usd).units());
     QCOMPARE(w.state().LastWin.units(), 0);
@@ -224,31 +225,32 @@ void TstStartup::variables() {
 // nothing else: run again on a window in the middle of a run, it leaves the rest alone.
 void TstStartup::loadHandlerLeavesTheRestAsItIs() {
     game::FrmKeno& w = **keno_;
-    // A game lost at $1.50 (its draw marks the board), a quick pick, a banner tick.
+    // A game lost at five presses above the smallest bet (its draw marks the board), a quick
+    // pick, a banner tick.
     keno_->pick({70, 71});
-    keno_->setBet(1.50_usd);
+    keno_->setBet(testsupport::betAfter(5));
     w.BtnPlay_Click();
     w.BtnQuik_Click();
     w.Timer1_Timer();
     QVERIFY(w.state().Money < 100.00_usd);
     QCOMPARE(w.state().SpinCount, 1);
-    QCOMPARE(w.state().PickCount, 10);
-    QCOMPARE(w.state().BannerFlag, 1);
-    w.Timer1.stop();
-    w.btnplay->setEnabled(true);
-    w.btnbetdown->setEnabled(true);
-    controls::setTwipsGeometry(w.Shpcir[4], 6840, 5520, 495, 495);
-    w.Shpcir[4]->show();
-    w.Label2[4]->show();
+    QCOMPARE(w.state().PickCount, rules::kMaxPicks);
+    QCOMPARE(w.uiState().BannerFlag, 1);
+    w.ui().Timer1->stop();
+    w.ui().btnplay->setEnabled(true);
+    w.ui().btnbetdown->setEnabled(true);
+    controls::setTwipsGeometry(w.ui().Shpcir[4], 6840, 5520, 495, 495);
+    w.ui().Shpcir[4]->show();
+    w.ui().Label2[4]->show();
     // What it must not touch.
     const auto drawBoard = w.state().DrawBoard;
     const auto quickPicks = w.state().QuickPicks;
-    w.btnquik->setEnabled(false);
-    w.PNLJACKPOT->setCaption(QStringLiteral("banner"));
-    w.LblSpinCount->setCaption(QStringLiteral("12"));
-    w.LblPickNum->setCaption(QStringLiteral("1"));
-    w.BtnPick[7]->setBackColor(0x0000FFFF);
-    w.Label2[4]->setCaption(QStringLiteral("7"));
+    w.ui().btnquik->setEnabled(false);
+    w.ui().PNLJACKPOT->setCaption(QStringLiteral("banner"));
+    w.ui().LblSpinCount->setCaption(QStringLiteral("12"));
+    w.ui().LblPickNum->setCaption(QStringLiteral("1"));
+    w.ui().BtnPick[7]->setBackColor(0x0000FFFF);
+    w.ui().Label2[4]->setCaption(QStringLiteral("7"));
 
     w.Form_Load();
 
@@ -257,26 +259,26 @@ void TstStartup::loadHandlerLeavesTheRestAsItIs() {
     QCOMPARE(qint64{w.state().SpinCount}, 0);
     QCOMPARE(w.state().PickCount, std::int16_t{0});
     QVERIFY(w.state().PickBoard == decltype(w.state().PickBoard){});
-    QCOMPARE(w.state().BallBusy, std::int16_t{0});
-    QCOMPARE(w.state().BannerFlag, std::int16_t{0});
-    QVERIFY(w.Timer1.isActive());
-    QVERIFY(!w.btnplay->isEnabled());
-    QVERIFY(!w.btnbetdown->isEnabled());
-    QVERIFY(w.Shpcir[4]->isHidden());
-    QVERIFY(w.Label2[4]->isHidden());
-    QCOMPARE(controls::twipsGeometry(w.Shpcir[4]), QRect(0, 0, 495, 495));
-    QCOMPARE(w.LblWinnings->caption(), QStringLiteral("$ 100.00"));
-    QCOMPARE(w.LblBet->caption(), QStringLiteral("$ .25"));
+    QCOMPARE(w.uiState().BallBusy, std::int16_t{0});
+    QCOMPARE(w.uiState().BannerFlag, std::int16_t{0});
+    QVERIFY(w.ui().Timer1->isActive());
+    QVERIFY(!w.ui().btnplay->isEnabled());
+    QVERIFY(!w.ui().btnbetdown->isEnabled());
+    QVERIFY(w.ui().Shpcir[4]->isHidden());
+    QVERIFY(w.ui().Label2[4]->isHidden());
+    QCOMPARE(controls::twipsGeometry(w.ui().Shpcir[4]), QRect(0, 0, 495, 495));
+    QCOMPARE(w.ui().LblWinnings->caption(), QStringLiteral("$ 100.00"));
+    QCOMPARE(w.ui().LblBet->caption(), QStringLiteral("$ .25"));
 
     QVERIFY(w.state().DrawBoard == drawBoard);
     QVERIFY(w.state().DrawBoard != decltype(w.state().DrawBoard){});
     QVERIFY(w.state().QuickPicks == quickPicks);
-    QVERIFY(!w.btnquik->isEnabled());
-    QCOMPARE(w.PNLJACKPOT->caption(), QStringLiteral("banner"));
-    QCOMPARE(w.LblSpinCount->caption(), QStringLiteral("12"));
-    QCOMPARE(w.LblPickNum->caption(), QStringLiteral("1"));
-    QCOMPARE(w.BtnPick[7]->BackColor(), controls::OleColor{0x0000FFFF});
-    QCOMPARE(w.Label2[4]->caption(), QStringLiteral("7"));
+    QVERIFY(!w.ui().btnquik->isEnabled());
+    QCOMPARE(w.ui().PNLJACKPOT->caption(), QStringLiteral("banner"));
+    QCOMPARE(w.ui().LblSpinCount->caption(), QStringLiteral("12"));
+    QCOMPARE(w.ui().LblPickNum->caption(), QStringLiteral("1"));
+    QCOMPARE(w.ui().BtnPick[7]->BackColor(), controls::OleColor{0x0000FFFF});
+    QCOMPARE(w.ui().Label2[4]->caption(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(TstStartup)

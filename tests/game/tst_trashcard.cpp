@@ -24,25 +24,26 @@ QStringList rowVisibility(const game::FrmKeno& w) {
     QStringList rows;
     for (int r = 1; r <= 8; ++r) {
         rows << QStringLiteral("%1 %2 '%3' '%4'")
-                    .arg(w.lblPicksWin[r]->isHidden() ? "hidden" : "shown",
-                         w.lblWinAmount[r]->isHidden() ? "hidden" : "shown",
-                         w.lblPicksWin[r]->caption(), w.lblWinAmount[r]->caption());
+                    .arg(w.ui().lblPicksWin[r]->isHidden() ? "hidden" : "shown",
+                         w.ui().lblWinAmount[r]->isHidden() ? "hidden" : "shown",
+                         w.ui().lblPicksWin[r]->caption(), w.ui().lblWinAmount[r]->caption());
     }
     return rows;
 }
 
 // Everything the trash card must leave as it is.
 QStringList untouched(const game::FrmKeno& w) {
-    QStringList state = {w.PNLJACKPOT->caption(), w.LblBet->caption(),
+    QStringList state = {w.ui().PNLJACKPOT->caption(), w.ui().LblBet->caption(),
                          QString::number(w.state().Bet.units()),
-                         QString::number(w.state().BannerFlag)};
-    for (int i = 1; i <= 10; ++i) {
+                         QString::number(w.uiState().BannerFlag)};
+    for (int i = 1; i <= rules::kMaxPicks; ++i) {
         state << QString::number(w.state().QuickPicks[i]);
     }
     for (int k = 1; k <= 20; ++k) {
-        const QRect place = controls::twipsGeometry(w.Shpcir[k]);
+        const QRect place = controls::twipsGeometry(w.ui().Shpcir[k]);
         state << QStringLiteral("%1 %2 %3,%4")
-                     .arg(w.Label2[k]->caption(), w.Shpcir[k]->isHidden() ? "hidden" : "shown")
+                     .arg(w.ui().Label2[k]->caption(),
+                          w.ui().Shpcir[k]->isHidden() ? "hidden" : "shown")
                      .arg(place.left())
                      .arg(place.top());
     }
@@ -83,22 +84,22 @@ void TstTrashCard::emptiesTheCard() {
     w.pick({1, 2});
     w.pick(picks);
     w->BtnPlay_Click();
-    QVERIFY(!w->Timer1.isActive());
+    QVERIFY(!w->ui().Timer1->isActive());
     QStringList rows = rowVisibility(*w);
     rows.replaceInStrings(QStringLiteral("shown"), QStringLiteral("hidden"));
 
     w->BtnWCard_Click();
     QCOMPARE(rowVisibility(*w), rows);
     QCOMPARE(w->state().PickCount, 0);
-    QCOMPARE(w->LblPickNum->caption(), QStringLiteral("0"));
-    QVERIFY(!w->btnplay->isEnabled());
-    QVERIFY(w->Timer1.isActive());
+    QCOMPARE(w->ui().LblPickNum->caption(), QStringLiteral("0"));
+    QVERIFY(!w->ui().btnplay->isEnabled());
+    QVERIFY(w->ui().Timer1->isActive());
     for (int n = 1; n <= 80; ++n) {
         QVERIFY2(!w->state().picked(n), qPrintable(QString::number(n)));
     }
     QCOMPARE(testsupport::boardLooks(*w), testsupport::expectedBoard({}));
     // The refusal's message stays until the timer's tick.
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
 
 // The trash card writes neither the inner bevel nor the second style setting: a cell once picked
@@ -108,14 +109,14 @@ void TstTrashCard::keepsInnerBevelAndSecondStyle() {
     w->BtnPick_Click(6);
     w->BtnPick_Click(7);
     w->BtnPick_Click(7);
-    w->BtnPick[9]->setBevelInner(2);
+    w->ui().BtnPick[9]->setBevelInner(2);
     w->BtnWCard_Click();
-    QCOMPARE(testsupport::settingsOf(*w->BtnPick[6]),
+    QCOMPARE(testsupport::settingsOf(*w->ui().BtnPick[6]),
              (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
-    QCOMPARE(testsupport::settingsOf(*w->BtnPick[7]),
+    QCOMPARE(testsupport::settingsOf(*w->ui().BtnPick[7]),
              (CellSettings{1, 0x00000000, 0x0000FF00, 2, 0, 0}));
-    QCOMPARE(testsupport::settingsOf(*w->BtnPick[8]).shadow, 1);
-    QCOMPARE(testsupport::settingsOf(*w->BtnPick[9]).inner, 2);
+    QCOMPARE(testsupport::settingsOf(*w->ui().BtnPick[8]).shadow, 1);
+    QCOMPARE(testsupport::settingsOf(*w->ui().BtnPick[9]).inner, 2);
 }
 
 // After a game: the banner, the balls in the tray, the quick picks, the bet and the banner's turn
@@ -125,7 +126,8 @@ void TstTrashCard::leavesBannerBallsQuickPicksAndBet() {
     for (int n = 41; n <= 58; ++n) {
         draw << n;
     }
-    std::vector<double> values = testsupport::quickValues({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const QList<int> card = testsupport::range(1, rules::kMaxPicks);
+    std::vector<double> values = testsupport::quickValues(card);
     const std::vector<double> drawn = testsupport::drawValues(draw);
     values.insert(values.end(), drawn.begin(), drawn.end());
     KenoWindow w(values);
@@ -133,10 +135,14 @@ void TstTrashCard::leavesBannerBallsQuickPicksAndBet() {
     w->BtnBetUp_Click();
     w->Timer1_Timer();
     w->BtnPlay_Click();
-    QCOMPARE(w->PNLJACKPOT->caption(), QString());
-    w->PNLJACKPOT->setCaption(QStringLiteral("as the banner was"));
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QString());
+    w->ui().PNLJACKPOT->setCaption(QStringLiteral("as the banner was"));
     const QStringList before = untouched(*w);
-    QCOMPARE(before.mid(4, 10), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QStringList quickPicks;
+    for (const int n : card) {
+        quickPicks << QString::number(n);
+    }
+    QCOMPARE(before.mid(4, rules::kMaxPicks), quickPicks);
 
     w->BtnWCard_Click();
     QCOMPARE(untouched(*w), before);

@@ -17,6 +17,7 @@
 #include "game/zoomanswer.h"
 #include "gametable.h"
 #include "services/messagebox.h"
+#include "services/viewzoom.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
@@ -150,12 +151,12 @@ void TstZoom::largestStepThatFits() {
 }
 
 void TstZoom::stepsUpAndDown() {
-    QCOMPARE(controls::zoomStepAfter(100, 300), 125);
-    QCOMPARE(controls::zoomStepAfter(200, 300), 250);
-    QCOMPARE(controls::zoomStepAfter(175, 175), 175);
-    QCOMPARE(controls::zoomStepAfter(300, 300), 300);
-    QCOMPARE(controls::zoomStepBefore(250), 200);
-    QCOMPARE(controls::zoomStepBefore(100), 100);
+    QCOMPARE(services::zoomStepAfter(100, 300), 125);
+    QCOMPARE(services::zoomStepAfter(200, 300), 250);
+    QCOMPARE(services::zoomStepAfter(175, 175), 175);
+    QCOMPARE(services::zoomStepAfter(300, 300), 300);
+    QCOMPARE(services::zoomStepBefore(250), 200);
+    QCOMPARE(services::zoomStepBefore(100), 100);
     // Zoom in at the largest step of all, which no screen of these tests reaches, has a word of
     // its own.
     QCOMPARE(game::zoomAnswer(rules::Command::ZoomIn, 300, 300), QStringLiteral(" Largest Zoom"));
@@ -247,7 +248,7 @@ void TstZoom::screenReaderSeesTheSameControls() {
 
 void TstZoom::textFitsAtEveryStep_data() {
     QTest::addColumn<int>("percent");
-    for (const int percent : controls::kZoomSteps) {
+    for (const int percent : services::kZoomSteps) {
         QTest::addRow("%d %%", percent) << percent;
     }
 }
@@ -258,17 +259,17 @@ void TstZoom::textFitsAtEveryStep_data() {
 void TstZoom::textFitsAtEveryStep() {
     QFETCH(int, percent);
     GameTable w;
-    w->Timer1.stop();
-    w->LblWinnings->setCaption(QStringLiteral("$ 99,999,999.95"));
-    w->LblBet->setCaption(QStringLiteral("$ 5.00"));
-    w->Lbllastwin->setCaption(QStringLiteral("$ 20,000.00"));
-    w->PNLJACKPOT->setCaption(QStringLiteral("Winner  $ 20,000.00"));
+    w->ui().Timer1->stop();
+    w->ui().LblWinnings->setCaption(QStringLiteral("$ 99,999,999.95"));
+    w->ui().LblBet->setCaption(QStringLiteral("$ 5.00"));
+    w->ui().Lbllastwin->setCaption(QStringLiteral("$ 20,000.00"));
+    w->ui().PNLJACKPOT->setCaption(QStringLiteral("Winner  $ 20,000.00"));
     for (int r = 1; r <= 8; ++r) {
-        w->lblPicksWin[r]->setCaption(QStringLiteral("10"));
-        w->lblWinAmount[r]->setCaption(QStringLiteral(" $ 20,000.00"));
+        w->ui().lblPicksWin[r]->setCaption(QStringLiteral("10"));
+        w->ui().lblWinAmount[r]->setCaption(QStringLiteral(" $ 20,000.00"));
     }
-    w->LblSpinCount->setCaption(QStringLiteral("32767"));
-    w->LblPickNum->setCaption(QStringLiteral("10"));
+    w->ui().LblSpinCount->setCaption(QStringLiteral("32767"));
+    w->ui().LblPickNum->setCaption(QStringLiteral("10"));
     const std::map<const QWidget*, TextLayout> at100 = textLayouts(*w);
     controls::setZoom(percent);
     const std::map<const QWidget*, TextLayout> zoomed = textLayouts(*w);
@@ -294,7 +295,7 @@ void TstZoom::keysZoomAndKeepTheZoom() {
     for (const int n : {5, 17, 64}) {
         w->BtnPick_Click(static_cast<std::int16_t>(n));
     }
-    w->BtnPick[17]->setFocus(Qt::OtherFocusReason);
+    w->ui().BtnPick[17]->setFocus(Qt::OtherFocusReason);
     const auto press = [&w](QKeyCombination key) { QTest::keySequence(&*w, QKeySequence(key)); };
     const auto kept = [&w] {
         return services::PlayerSettings(
@@ -304,22 +305,22 @@ void TstZoom::keysZoomAndKeepTheZoom() {
 
     press(Qt::CTRL | Qt::Key_Equal);
     press(Qt::CTRL | Qt::Key_Equal);
-    QCOMPARE(controls::zoomPercent(), 150);
+    QCOMPARE(services::zoomPercent(), 150);
     QCOMPARE(kept(), 150);
-    QCOMPARE(w->BtnPick[1]->width(), std::lround(41 * 1.5));
+    QCOMPARE(w->ui().BtnPick[1]->width(), std::lround(41 * 1.5));
     for (int i = 0; i < 4; ++i) {
         press(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus));
     }
-    QCOMPARE(controls::zoomPercent(), 200);
+    QCOMPARE(services::zoomPercent(), 200);
     press(Qt::CTRL | Qt::Key_Minus);
-    QCOMPARE(controls::zoomPercent(), 175);
+    QCOMPARE(services::zoomPercent(), 175);
     QCOMPARE(kept(), 175);
     press(Qt::CTRL | Qt::Key_0);
-    QCOMPARE(controls::zoomPercent(), 100);
+    QCOMPARE(services::zoomPercent(), 100);
     QCOMPARE(kept(), 100);
 
     QCOMPARE(w->state().PickCount, 3);
-    QCOMPARE(QApplication::focusWidget(), w->BtnPick[17]);
+    QCOMPARE(QApplication::focusWidget(), w->ui().BtnPick[17]);
 }
 
 void TstZoom::bannerTellsWhatTheZoomDid_data() {
@@ -351,11 +352,11 @@ void TstZoom::bannerTellsWhatTheZoomDid() {
     QVERIFY(testsupport::showActive(&*w));
     w->showAtZoom(from, false);
     QTest::keySequence(&*w, key);
-    QCOMPARE(controls::zoomPercent(), to);
-    QCOMPARE(w->PNLJACKPOT->caption(), banner);
-    QVERIFY(w->Timer1.isActive());
+    QCOMPARE(services::zoomPercent(), to);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), banner);
+    QVERIFY(w->ui().Timer1->isActive());
     w->Timer1_Timer();
-    QVERIFY(w->PNLJACKPOT->caption() != banner);
+    QVERIFY(w->ui().PNLJACKPOT->caption() != banner);
 }
 
 // A refusal's message stays: the player still has to act on it. The zoom changes all the same.
@@ -369,8 +370,8 @@ void TstZoom::bannerStoppedByARefusalKeepsIt() {
     QVERIFY(w.loseDownTo(rules::Money()));
     w->BtnPlay_Click();
     QTest::keySequence(&*w, QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    QCOMPARE(controls::zoomPercent(), 125);
-    QCOMPARE(w->PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
+    QCOMPARE(services::zoomPercent(), 125);
+    QCOMPARE(w->ui().PNLJACKPOT->caption(), QStringLiteral("Sorry Your Out Of Money !!"));
 }
 
 void TstZoom::noZoomWhileAGameRuns() {
@@ -384,9 +385,9 @@ void TstZoom::noZoomWhileAGameRuns() {
         }
     });
     w->BtnPlay_Click();
-    QCOMPARE(controls::zoomPercent(), 100);
+    QCOMPARE(services::zoomPercent(), 100);
     w->zoomIn();
-    QCOMPARE(controls::zoomPercent(), 125);
+    QCOMPARE(services::zoomPercent(), 125);
 }
 
 // A zoom kept on a larger screen opens at the largest step this screen takes, and stays kept.
@@ -396,7 +397,7 @@ void TstZoom::keptZoomTooLargeForTheScreen() {
     testsupport::FakeWaveOut device;
     testsupport::ScriptedRandom random;
     game::Program program(random, device, settings.settings());
-    QCOMPARE(controls::zoomPercent(), 200);
+    QCOMPARE(services::zoomPercent(), 200);
     QCOMPARE(settings.settings().zoomPercent(), 300);
 }
 

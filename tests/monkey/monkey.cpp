@@ -145,15 +145,15 @@ std::vector<Monkey::Target> Monkey::targets() {
     game::FrmKeno& w = window();
     std::vector<Target> all;
     for (int n = 1; n <= 80; ++n) {
-        all.push_back({w.BtnPick[n], Kind::Cell, 1});
+        all.push_back({w.ui().BtnPick[n], Kind::Cell, 1});
     }
-    all.push_back({w.btnplay, Kind::Play, 20});
-    all.push_back({w.btnquik, Kind::Press, 8});
-    all.push_back({w.btnwcard, Kind::Press, 3});
-    all.push_back({w.Btnbetup, Kind::Press, 5});
-    all.push_back({w.btnbetdown, Kind::Press, 5});
-    all.push_back({w.BtnHelp, Kind::Press, 3});
-    all.push_back({w.BtnExit, Kind::Press, 3});
+    all.push_back({w.ui().btnplay, Kind::Play, 20});
+    all.push_back({w.ui().btnquik, Kind::Press, 8});
+    all.push_back({w.ui().btnwcard, Kind::Press, 3});
+    all.push_back({w.ui().Btnbetup, Kind::Press, 5});
+    all.push_back({w.ui().btnbetdown, Kind::Press, 5});
+    all.push_back({w.ui().BtnHelp, Kind::Press, 3});
+    all.push_back({w.ui().BtnExit, Kind::Press, 3});
     windows::SecondaryWindows& windows = w.secondaryWindows();
     const auto addShown = [&all](QWidget* window, std::initializer_list<QWidget*> buttons,
                                  bool closeBox) {
@@ -195,14 +195,14 @@ void Monkey::clickSomething(bool duringSound) {
     ++figures_.clicks;
     figures_.clicksInSounds += duringSound ? 1 : 0;
     // The ball sounds play with BallBusy at 1; the win sound after the last ball, with it at 0.
-    figures_.clicksInWinSounds += duringSound && w.state().BallBusy == 0 ? 1 : 0;
+    figures_.clicksInWinSounds += duringSound && w.uiState().BallBusy == 0 ? 1 : 0;
 
     switch (target->kind) {
         case Target::Kind::CloseBox:
             target->control->close();
             return;
         case Target::Kind::Cell:
-            if (game_ && w.state().BallBusy == 0) {
+            if (game_ && w.uiState().BallBusy == 0) {
                 game_->repainted = true;  // the board repaints from the picks
             }
             click(target->control);
@@ -249,7 +249,7 @@ void Monkey::soundStarted() {
         startGame();
     }
     ++game_->sounds;
-    const int most = w.state().BallBusy == 1 ? kMostClicksPerBall : kMostClicksPerWin;
+    const int most = w.uiState().BallBusy == 1 ? kMostClicksPerBall : kMostClicksPerWin;
     const int clicks = std::uniform_int_distribution<int>(0, most)(choices_);
     for (int i = 0; i < clicks; ++i) {
         QMetaObject::invokeMethod(
@@ -268,7 +268,7 @@ void Monkey::startGame() {
     game_->picks = w.state().PickCount;
     game_->card = w.state();
     for (int k = 1; k <= kBalls; ++k) {
-        game_->balls[k] = w.Label2[k]->caption().toInt();
+        game_->balls[k] = w.ui().Label2[k]->caption().toInt();
     }
     ++figures_.games;
     if (w.state().Money != books_ - w.state().Bet) {
@@ -317,8 +317,8 @@ void Monkey::finishGame(bool asLeft) {
                   .arg(dollars(played.bet), dollars(w.state().Money), dollars(books_)));
     }
     for (int k = 1; k <= kBalls; ++k) {
-        if (w.Shpcir[k]->isHidden() || w.Label2[k]->isHidden() ||
-            w.Label2[k]->caption().toInt() != played.balls[k]) {
+        if (w.ui().Shpcir[k]->isHidden() || w.ui().Label2[k]->isHidden() ||
+            w.ui().Label2[k]->caption().toInt() != played.balls[k]) {
             fault(QStringLiteral("game %1: ball %2 is not shown with its number")
                       .arg(played.spin)
                       .arg(k));
@@ -326,7 +326,7 @@ void Monkey::finishGame(bool asLeft) {
     }
     int coloured = 0;
     for (int n = 1; n <= 80; ++n) {
-        const controls::OleColor back = w.BtnPick[n]->BackColor();
+        const controls::OleColor back = w.ui().BtnPick[n]->BackColor();
         coloured += back == game::looks::kOrangeRed || back == game::looks::kMagenta ? 1 : 0;
     }
     if (!played.repainted && coloured != kBalls) {

@@ -131,22 +131,20 @@ void TstRecordsStore::gameReadBackWithEveryField_data() {
     QTest::addColumn<QList<int>>("drawn");
     QTest::addColumn<int>("betCents");
     QTest::addColumn<qint64>("endedMs");
-    QTest::addColumn<int>("hits");
-    QTest::addColumn<qint64>("winUnits");
 
+    // The games' wins are the rules' own (their tables); here they are kept and read back.
     const QList<int> oneToTwenty = testsupport::range(1, 20);
     QList<int> reversed(oneToTwenty.rbegin(), oneToTwenty.rend());
-    QTest::newRow("the largest win: 10 of 10 at $5.00, the draw's order kept")
-        << testsupport::range(1, 10) << reversed << 500 << qint64(1'709'251'199'123) << 10
-        << qint64(200'000'000);
+    const int most = rules::kMaxPicks;
+    QTest::newRow("the most picks all drawn at the largest bet, the draw's order kept")
+        << testsupport::range(1, most) << reversed << 500 << qint64(1'709'251'199'123);
     QTest::newRow("no win: 2 picks, no hit")
-        << QList<int>{79, 80} << oneToTwenty << 25 << qint64(0) << 0 << qint64(0);
-    QTest::newRow("the smallest win: 10 picks, no hit")
-        << testsupport::range(71, 80) << oneToTwenty << 25 << qint64(4'102'444'800'999) << 0
-        << qint64(1'500);
-    QTest::newRow("10 picks, 8 hits at $1.00 credits 86 a quarter")
-        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 79, 80} << oneToTwenty << 100
-        << qint64(1'000'000'000'001) << 8 << qint64(3'440'000);
+        << QList<int>{79, 80} << oneToTwenty << 25 << qint64(0);
+    QTest::newRow("the most picks, no hit")
+        << testsupport::range(81 - most, 80) << oneToTwenty << 25 << qint64(4'102'444'800'999);
+    QTest::newRow("the most picks, two of them not drawn, the credited amount")
+        << testsupport::range(1, most - 2) + QList<int>{79, 80} << oneToTwenty << 100
+        << qint64(1'000'000'000'001);
 }
 
 // What a game was is what its record says, to the millisecond and the ten-thousandth of a dollar,
@@ -156,8 +154,15 @@ void TstRecordsStore::gameReadBackWithEveryField() {
     QFETCH(QList<int>, drawn);
     QFETCH(int, betCents);
     QFETCH(qint64, endedMs);
-    QFETCH(int, hits);
-    QFETCH(qint64, winUnits);
+    int hits = 0;
+    for (const int n : picks) {
+        hits += drawn.contains(n) ? 1 : 0;
+    }
+    const qint64 winUnits =
+        rules::Money::fromDoubleRounded(
+            rules::PayTable::creditedAmount(int(picks.size()), hits, Money::fromCents(betCents))
+                .value_or(0.0))
+            .units();
 
     testsupport::ScriptedRandom random(testsupport::drawValues(drawn));
     testsupport::RulesPlayer player(random);

@@ -2,6 +2,7 @@
 // buttons each event enables or disables.
 #include <QtTest>
 
+#include "buttonstring.h"
 #include "candidates.h"
 #include "rules/bet.h"
 #include "rules/buttonstates.h"
@@ -12,26 +13,13 @@ using rules::CellClick;
 using rules::Money;
 using rules::PlayRefusal;
 using rules::operator""_usd;
+using testsupport::shown;
 
 Q_DECLARE_METATYPE(CellClick)
 Q_DECLARE_METATYPE(PlayRefusal)
 Q_DECLARE_METATYPE(ButtonStates)
 
 namespace {
-
-// Play, bet up, bet down, quick pick, trash card, exit, help: "1" enabled, "0" disabled, "-" left
-// as it was.
-QString shown(const ButtonStates& states) {
-    QString text;
-    for (const std::optional<bool>& state :
-         {states.play, states.betUp, states.betDown, states.quickPick, states.trashCard,
-          states.exit, states.help}) {
-        text += !state.has_value() ? QLatin1Char('-')
-                : *state           ? QLatin1Char('1')
-                                   : QLatin1Char('0');
-    }
-    return text;
-}
 
 rules::Card cardOf(int picks) {
     rules::Card card;

@@ -16,13 +16,13 @@
 #include <filesystem>
 #include <iostream>
 
-#include "controls/zoomsteps.h"
 #include "filebytes.h"
 #include "foldersnapshot.h"
 #include "hangwatchdog.h"
 #include "scopedvariable.h"
 #include "services/inifile.h"
 #include "services/playersettings.h"
+#include "services/viewzoom.h"
 #include "specialfiles.h"
 
 namespace fs = std::filesystem;
@@ -81,7 +81,7 @@ int keepSettingsRepeatedly(const fs::path& folder, const std::string& key, int c
             settings.setSoundOn(i % 2 == 1);
             value = i % 2 == 1 ? "true" : "false";
         } else {
-            const int step = controls::kZoomSteps[1 + i % 2];
+            const int step = services::kZoomSteps[1 + i % 2];
             settings.setZoomPercent(step);
             value = std::to_string(step);
         }

@@ -59,7 +59,7 @@ QString lookOf(const controls::Panel3D& cell) {
 QStringList boardLooks(const game::FrmKeno& window) {
     QStringList looks;
     for (int n = 1; n <= 80; ++n) {
-        looks << QStringLiteral("%1 %2").arg(n).arg(lookOf(*window.BtnPick[n]));
+        looks << QStringLiteral("%1 %2").arg(n).arg(lookOf(*window.ui().BtnPick[n]));
     }
     return looks;
 }

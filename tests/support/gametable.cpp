@@ -13,4 +13,19 @@ QStringList GameTable::sounds() const {
     return names;
 }
 
+QStringList gameSounds(rules::WinSound sound) {
+    QStringList names(rules::kDrawnBalls, QStringLiteral("Balldrop"));
+    switch (sound) {
+        case rules::WinSound::Small:
+            names << QStringLiteral("change");
+            break;
+        case rules::WinSound::Big:
+            names << QStringLiteral("chunk");
+            break;
+        case rules::WinSound::None:
+            break;
+    }
+    return names;
+}
+
 }  // namespace testsupport

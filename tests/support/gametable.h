@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "kenowindow.h"
+#include "rules/winsound.h"
 
 namespace testsupport {
 
@@ -15,5 +16,8 @@ public:
     // The names of the sounds played so far, in order ("Balldrop", "change", "chunk").
     QStringList sounds() const;
 };
+
+// The names of the sounds a game plays for its balls and for a win that takes `sound`.
+QStringList gameSounds(rules::WinSound sound);
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include "game/frmkeno.h"
 #include "game/program.h"
 #include "privatesettings.h"
+#include "rules/round.h"
 #include "scriptedrandom.h"
 
 class QWidget;
@@ -37,13 +38,19 @@ public:
 
     // Clicks each number on the board through the board's handler, in order.
     void pick(const QList<int>& numbers);
-    // Sets the bet with presses of bet up or bet down.
+    // Sets the bet with presses of the bet buttons: bet down to the smallest bet, then bet up to
+    // `bet`. Fails the test when bet up does not step onto `bet` (examples.h has the steps).
     void setBet(rules::Money bet);
     // Plays losing games through the handlers, at bets set with the bet buttons, until exactly
     // `left` remains: a low balance reached as a player reaches it. The card must be playable and
     // missed by every draw the random source gives; returns false, with the test failed, if a game
-    // pays or `left` cannot be reached in steps of the bet.
+    // pays or `left` cannot be reached in steps of the smallest bet.
     [[nodiscard]] bool loseDownTo(rules::Money left);
+
+    // The round the rules decide for the next press of play, on the window's state and the
+    // values its scripted source gives next; the source itself is left as it is. The window the
+    // rules are compared with must draw from that source.
+    rules::Round nextRound() const;
 
     ScriptedRandom& random() { return scripted_; }
     FakeWaveOut& device() { return device_; }

@@ -1,9 +1,9 @@
-// RulesPlayer: the card's draw, the pay table's credited amount and Money, as the game uses them.
+// RulesPlayer: a round of play by the rules, the money carried from one to the next.
 #include "rulesplayer.h"
 
 #include "rules/limits.h"
-#include "rules/paytable.h"
 #include "rules/playrefusal.h"
+#include "rules/round.h"
 
 namespace testsupport {
 
@@ -12,21 +12,17 @@ RulesPlayer::RulesPlayer(rules::RandomSource& random)
 
 records::GameRecord RulesPlayer::play(const rules::Card& card, rules::Money bet,
                                       records::UtcTime ended) {
-    rules::Card played = card;
     if (rules::refusalToPlay(money_, bet) != rules::PlayRefusal::None) {
         money_ = rules::kStartingMoney;
     }
-    money_ -= bet;
-    const rules::DrawnBalls drawn = played.draw(random_);
-    int hits = 0;
-    for (int k = 1; k <= rules::kDrawnBalls; ++k) {
-        hits += played.picked(drawn[static_cast<std::size_t>(k)]) ? 1 : 0;
-    }
-    const double credited =
-        rules::PayTable::creditedAmount(played.PickCount, hits, bet).value_or(0.0);
-    const rules::Money win = rules::Money::fromDoubleRounded(credited);
-    money_ += win;
-    return records::GameRecord::of(ended, played, drawn, bet, win, money_);
+    rules::GameState game;
+    static_cast<rules::Card&>(game) = card;
+    game.Money = money_;
+    game.Bet = bet;
+    const rules::Round round = rules::playRound(game, random_);
+    money_ = round.after.Money;
+    return records::GameRecord::of(ended, round.after, round.balls, bet,
+                                   round.win.moneyAfter - round.moneyAfterBet, money_);
 }
 
 records::GameRecord RulesPlayer::playQuickCard(int picks, rules::Money bet,

@@ -1,6 +1,6 @@
 // RulesPlayer: games played by the game's rules alone, with no window, as the records' tests and
-// benchmarks need them: a card at a bet, twenty numbers drawn, the win credited as the game
-// credits it, the money carried from game to game.
+// benchmarks need them: a round of play (rules/round.h) for a card at a bet, the money carried
+// from game to game.
 #pragma once
 
 #include "records/gamerecord.h"
@@ -15,8 +15,8 @@ public:
     // Starts with the game's starting money and draws from `random`, which must outlive it.
     explicit RulesPlayer(rules::RandomSource& random);
 
-    // Plays `card` at `bet`: takes the bet, draws, credits the win from the pay table and
-    // returns the game's record, ended at `ended`. When the money cannot pay the bet, the player
+    // Plays `card` at `bet`: the round the rules decide, returned as the game's record, ended at
+    // `ended`. When the money cannot pay the bet, the player
     // first starts a new game with the starting money, as a player of the game would.
     records::GameRecord play(const rules::Card& card, rules::Money bet, records::UtcTime ended);
     // A card of `picks` numbers (2 to 10) chosen from the same draws, then played.

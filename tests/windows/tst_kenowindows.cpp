@@ -35,8 +35,8 @@ void TstKenoWindows::helpTwiceShowsOneMenu() {
     keno->show();
     // The menu is built when it is first shown.
     QCOMPARE(countWindows<windows::FrmHelpMnu>(), qMakePair(0, 0));
-    QTest::mouseClick(keno->BtnHelp, Qt::LeftButton);
-    QTest::mouseClick(keno->BtnHelp, Qt::LeftButton);
+    QTest::mouseClick(keno->ui().BtnHelp, Qt::LeftButton);
+    QTest::mouseClick(keno->ui().BtnHelp, Qt::LeftButton);
     QCOMPARE(countWindows<windows::FrmHelpMnu>(), qMakePair(1, 1));
 }
 
@@ -44,7 +44,7 @@ void TstKenoWindows::exitGameShowsTheExitWindow() {
     testsupport::KenoWindow keno;
     keno->show();
     QCOMPARE(countWindows<windows::Frm_Exit>(), qMakePair(0, 0));
-    QTest::mouseClick(keno->BtnExit, Qt::LeftButton);
+    QTest::mouseClick(keno->ui().BtnExit, Qt::LeftButton);
     QCOMPARE(countWindows<windows::Frm_Exit>(), qMakePair(1, 1));
 
     // "Okay I'll Stay" only hides it and leaves the game as it was; "Exit Game" opens it again.
@@ -56,7 +56,7 @@ void TstKenoWindows::exitGameShowsTheExitWindow() {
     QVERIFY(keno->isVisible());
     QVERIFY(keno->state().Money == money);
     QVERIFY(keno->state().Bet == bet);
-    QTest::mouseClick(keno->BtnExit, Qt::LeftButton);
+    QTest::mouseClick(keno->ui().BtnExit, Qt::LeftButton);
     QCOMPARE(countWindows<windows::Frm_Exit>(), qMakePair(1, 1));
 }
 

@@ -61,7 +61,7 @@ int duringAGame(const std::function<void(game::FrmKeno&)>& interrupt) {
     QTimer look;
     look.setInterval(10);
     QObject::connect(&look, &QTimer::timeout, &window, [&] {
-        if (window.gameRunning() && window.Shpcir[1]->isVisible()) {
+        if (window.gameRunning() && window.ui().Shpcir[1]->isVisible()) {
             interrupt(window);
             QCoreApplication::exit(kStillRunning);
         } else if (waited.elapsed() > kGameStartLimitMs) {
