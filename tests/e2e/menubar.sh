@@ -43,8 +43,13 @@ bar_at_100=
 for zoom in 100 200; do
   if ((zoom == 200)); then
     press_keys "$window" "the game's window" ctrl+equal ctrl+equal ctrl+equal ctrl+equal
-    # The bar grows with the zoom, and the board below it: cell 1's face is green at 200 %.
-    grown() { found_design_area && ((bar_height > bar_at_100 * 3 / 2)) && [[ $(pixel 26 106) == 00FF00 ]]; }
+    # The bar grows with the zoom, and the board below it. The four steps are drawn one by one,
+    # and the bar and cell 1 look much the same at 175 %: 200 % is told by cell 10, whose face
+    # reaches x 776 only then (at 175 % the board ends at 728 and navy lies there).
+    grown() {
+      found_design_area && ((bar_height > bar_at_100 * 3 / 2)) &&
+        [[ $(pixel 26 106) == 00FF00 && $(pixel 776 106) == 00FF00 ]]
+    }
     wait_until 10 "the bar and the board did not grow to 200 % after Ctrl+= four times" grown
   else
     found_design_area || fail "no design area below the menu bar"

@@ -181,11 +181,15 @@ def play(program, scratch):
     say(f"after the game the banner reads {fresh(banner[0]).name!r}")
     # Between games the banner changes every two seconds; each change is announced.
     banner_text = wait_for("a message in the banner", lambda: fresh(banner[0]).name, timeout=10)
-    pump(1)
-    banner_news = [text for source, text in announced if source == "Banner"]
-    if banner_text not in banner_news:
-        fail(f"the banner's {banner_text!r} was not announced; it announced {banner_news}")
-    say(f"the banner announced {banner_news}")
+
+    def banner_news():
+        return [text for source, text in announced if source == "Banner"]
+
+    # The event comes over the bus after the name has changed: it is waited for, as a screen
+    # reader hears it whenever it comes.
+    wait_for(f"the banner's {banner_text!r} announced", lambda: banner_text in banner_news(),
+             timeout=10)
+    say(f"the banner announced {banner_news()}")
 
     balls = sorted(int(fresh(a).name) for a in everything()
                    if a.getRole() == pyatspi.ROLE_LABEL and fresh(a).description == "Ball"
