@@ -1,4 +1,5 @@
-// The benchmarks' environment: the Qt platform and the sound lookup's data folders.
+// The benchmarks' environment: the Qt platform, the sound lookup's data folders and the state
+// folder.
 #include "environment.h"
 
 #include <QFile>
@@ -15,6 +16,10 @@ void useOffscreenUnlessDisplayed() {
 void useOwnSounds(const QTemporaryDir& dataDir) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataDir.path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDir.path()));
+}
+
+void useOwnState(const QTemporaryDir& stateDir) {
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir.path()));
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // gamebench: whole games through the real main window and real sounds: the processor share of a
 // game, the processor share while idle with the banner running, and a game's wall time against
-// the summed length of the sounds it played, on SDL's dummy driver and on a PulseAudio null sink.
+// the summed length of the sounds it played, on SDL's dummy driver and on a PulseAudio null sink;
+// and a game at the draw speed Instant, from the press of play to the win shown.
 //
 // Three games are played, always with the draw 1 to 20: one that wins nothing (20 ball sounds),
 // one small win (the change sound) and one big win (the chunk sound), three rounds of them. The
@@ -12,15 +13,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "candidates.h"
+#include "controls/panel3d.h"
 #include "environment.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
+#include "linedrecords.h"
 #include "messageguard.h"
 #include "meteredwaveout.h"
 #include "privatesettings.h"
@@ -37,6 +41,7 @@ using bench::format;
 constexpr int kIdleMs = 10000;
 constexpr int kRounds = 3;
 constexpr int kSettleMs = 1000;
+constexpr int kInstantGames = 25;
 
 struct Card {
     const char* name;
@@ -110,7 +115,8 @@ Figures playGames(bool idle, const char* where, bench::MessageGuard& messages) {
     bench::MeteredWaveOut meter(device);
     testsupport::ScriptedRandom random(drawsOfOneToTwenty(kRounds * kCards.size()));
     testsupport::PrivateSettings settings;
-    game::Program program(random, meter, settings.settings());
+    testsupport::LinedRecords records(std::nullopt);
+    game::Program program(random, meter, settings.settings(), records.store);
     game::FrmKeno& window = program.window();
     sound::WaveSound& sound = program.sound();
     program.show();
@@ -160,6 +166,86 @@ Figures playGames(bool idle, const char* where, bench::MessageGuard& messages) {
         figures.idleAfterGames = idleShare(kIdleMs);
     }
     return figures;
+}
+
+// When the banner is first painted with a win after `armed` was set: the moment the player sees
+// the win.
+class WinPaintWatch : public QObject {
+public:
+    explicit WinPaintWatch(controls::Panel3D* banner) : banner_(banner) {
+        banner->installEventFilter(this);
+    }
+    void arm() {
+        armed_ = true;
+        shownAt_ = 0;
+    }
+    double shownAt() const { return shownAt_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (armed_ && watched == banner_ && event->type() == QEvent::Paint &&
+            banner_->caption().startsWith(QStringLiteral("Winner"))) {
+            shownAt_ = bench::monotonicSeconds();
+            armed_ = false;
+        }
+        return false;
+    }
+
+private:
+    controls::Panel3D* banner_;
+    bool armed_ = false;
+    double shownAt_ = 0;
+};
+
+// Games at Instant on the card 1 and 2, each drawing 1 to 20 (a small win), with the records in
+// `dir`, on the driver SDL_AUDIODRIVER names: the press of play to the win shown, the banner's
+// "Winner" painted.
+void printInstantRow(const QTemporaryDir& dir, bench::MessageGuard& messages) {
+    testsupport::ScriptedRandom random(drawsOfOneToTwenty(kInstantGames));
+    sound::SdlWaveOut device;
+    testsupport::PrivateSettings settings;
+    settings.settings().setDrawSpeed(rules::DrawSpeed::Instant);
+    testsupport::LinedRecords records(
+        std::filesystem::path(QFile::encodeName(dir.filePath("records.sqlite")).toStdString()));
+    game::Program program(random, device, settings.settings(), records.store);
+    game::FrmKeno& window = program.window();
+    program.show();
+    runEventLoop(kSettleMs);
+    if (program.sound().LoadWave("c:\\windows\\Balldrop.wav")) {
+        program.sound().PlayWave();
+    }
+    window.BtnPick_Click(1);
+    window.BtnPick_Click(2);
+    runEventLoop(200);
+
+    WinPaintWatch watch(window.ui().PNLJACKPOT);
+    std::vector<double> toWin;
+    std::vector<double> toEnd;
+    for (int game = 0; game < kInstantGames; ++game) {
+        watch.arm();
+        const double pressed = bench::monotonicSeconds();
+        window.BtnPlay_Click();
+        const double ended = bench::monotonicSeconds();
+        toWin.push_back(1e3 * (watch.shownAt() - pressed));
+        toEnd.push_back(1e3 * (ended - pressed));
+        runEventLoop(50);
+    }
+    const bool sound = messages.check("the games at Instant") && records.warnings.isEmpty() &&
+                       records.store.statistics().allTime.games == kInstantGames &&
+                       std::none_of(toWin.begin(), toWin.end(), [](double ms) { return ms < 0; });
+    const double win = bench::median(toWin);
+    bench::printRow({"9g",
+                     format("a game at Instant speed, the press to the win shown (median of %d, "
+                            "SDL dummy)%s",
+                            kInstantGames, sound ? "" : " FAILED"),
+                     format("%.1f ms", win), "-", "-", "<= 50 ms", sound && win <= 50});
+    bench::printNote(format(
+        "9g: the card 1, 2 on the draw 1 to 20 (a small win) at Instant, through the real window "
+        "on the display given, with SDL's dummy driver and the records in a folder of the run's "
+        "own; the win is shown when the banner is first painted with it. Slowest of the %d: "
+        "%.1f ms. To the game's end, the win's sound of 550 ms played and the game recorded: "
+        "median %.0f ms.",
+        kInstantGames, *std::max_element(toWin.begin(), toWin.end()), bench::median(toEnd)));
 }
 
 // The ball to ball pace (the median of the games) and the first sound of the run, for the
@@ -271,6 +357,7 @@ int main(int argc, char** argv) {
     bench::printNote(
         "5: SDL's dummy driver waits a whole number of milliseconds per buffer (11 ms for "
         "11.6 ms of sound), so it plays 5 % fast and a long sound can end before its length.");
+    printInstantRow(dir, messages);
 
     QProcess start;
     start.start(QStringLiteral(VANTRY_PULSE_SCRIPT), {QStringLiteral("start"), dir.path()});

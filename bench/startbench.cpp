@@ -4,6 +4,7 @@
 //
 // Runs on whatever display it is given (scripts/bench.sh gives it Xvfb with a window manager).
 // The programs take turns, so that a busy spell of the machine hits all alike.
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "childprocess.h"
+#include "environment.h"
 #include "stats.h"
 #include "tablerow.h"
 
@@ -85,6 +87,10 @@ std::string listed(const std::vector<double>& values, double scale, int decimals
 }  // namespace
 
 int main() {
+    // The game's records in a folder of the run's own: the first start makes the database, the
+    // others open it, as a returning player's game does.
+    const QTemporaryDir state;
+    bench::useOwnState(state);
     const std::string dir = bench::ownDirectory();
     // The game, the bare window, the bare window with one label.
     const std::vector<std::string> programs[3] = {{dir + "/vantry_kenostart"},

@@ -18,6 +18,7 @@
 #include "fakewaveout.h"
 #include "game/program.h"
 #include "generatedgames.h"
+#include "linedrecords.h"
 #include "messageguard.h"
 #include "privatesettings.h"
 #include "procstats.h"
@@ -87,7 +88,8 @@ int openWindow(const fs::path& file) {
     testsupport::SeededRandom random(1);
     testsupport::FakeWaveOut device;
     testsupport::PrivateSettings settings;
-    game::Program program(random, device, settings.settings());
+    testsupport::LinedRecords noRecords(std::nullopt);
+    game::Program program(random, device, settings.settings(), noRecords.store);
     program.show();
     if (!QTest::qWaitForWindowExposed(&program.window())) {
         std::fprintf(stderr, "statisticsbench: the game's window was never shown\n");

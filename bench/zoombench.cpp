@@ -17,6 +17,7 @@
 #include "fakewaveout.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
+#include "linedrecords.h"
 #include "messageguard.h"
 #include "privatesettings.h"
 #include "procstats.h"
@@ -94,7 +95,8 @@ int main(int argc, char** argv) {
     testsupport::SeededRandom random(1);
     testsupport::FakeWaveOut device;
     testsupport::PrivateSettings settings;
-    game::Program program(random, device, settings.settings());
+    testsupport::LinedRecords records(std::nullopt);
+    game::Program program(random, device, settings.settings(), records.store);
     game::FrmKeno& window = program.window();
     program.show();
     windows::SecondaryWindows& others = window.secondaryWindows();

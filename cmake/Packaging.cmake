@@ -73,9 +73,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL2 is loaded by name when the first sound plays (sound/sdllibrary.cpp), so dpkg-shlibdeps
-# cannot see it: the package names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35, libsdl2-2.0-0 (>= 2.0.12)")
+# SDL2 is loaded by name when the first sound plays (sound/sdllibrary.cpp), and Qt SQL loads its
+# SQLite driver, which keeps the records, as a plugin; dpkg-shlibdeps sees neither: the package
+# names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-liberation2, fonts-urw-base35, libsdl2-2.0-0 (>= 2.0.12), libqt6sql6-sqlite")
 # The game runs natively on a Wayland desktop through Qt's Wayland platform plugin; without it
 # Qt falls back to X11 through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

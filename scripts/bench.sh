@@ -38,7 +38,7 @@ run() {
     echo "bench: ${name} failed (see below)" >&2
   fi
 }
-run "start-up and memory (figures 1-2), games, idle and sound pacing (3-5)" 900 \
+run "start-up and memory (figures 1-2), games, idle and sound pacing (3-5), Instant (9g)" 900 \
   scripts/xvfb-session.sh --timeout 880 -- \
   bash -c 'status=0; build/bench/vantry_startbench || status=1
            build/bench/vantry_gamebench || status=1

@@ -195,6 +195,10 @@ std::string usage() {
     const std::string settings = settingsFolder
                                      ? (*settingsFolder / "vantry" / "vantry.conf").native()
                                      : std::string("$XDG_CONFIG_HOME/vantry/vantry.conf");
+    // Where records::RecordsStore::userFile() keeps the records; this room does not see that one.
+    const auto stateFolder = services::stateHome();
+    const std::string records = stateFolder ? (*stateFolder / "vantry" / "records.sqlite").native()
+                                            : std::string("$XDG_STATE_HOME/vantry/records.sqlite");
     return "Usage: vantry [--no-sound] [--zoom PERCENT]\n"
            "Keno for play money: mark 2 to 10 of the 80 numbers, set a bet and play.\n"
            "\n"
@@ -215,12 +219,16 @@ std::string usage() {
            "  F1               help\n"
            "  Ctrl+M           sound off or on (kept for the next run)\n"
            "  Ctrl+N, F2       a new game with $100.00\n"
+           "  Ctrl+T           the statistics of your games\n"
+           "  Ctrl+A           auto play: the card at its bet, game after game\n"
+           "  Ctrl+B           the largest bet, $5.00\n"
            "  Ctrl+Q           exit\n"
            "  Ctrl+=, Ctrl++   zoom in (kept for the next run)\n"
            "  Ctrl+-           zoom out\n"
            "  Ctrl+0           back to 100 %\n"
            "  Alt+G, V, S, H   open the Game, View, Settings and Help menus\n"
-           "  Escape           closes the help, instructions, keys and about windows\n"
+           "  Escape           stops auto play (so does any key); closes the help,\n"
+           "                   instructions, keys and about windows\n"
            "\n"
            "Your own sounds (Balldrop.wav, change.wav, chunk.wav) go into\n"
            "  " +
@@ -228,7 +236,11 @@ std::string usage() {
            "/\n"
            "Settings are kept in\n"
            "  " +
-           settings + "\n";
+           settings +
+           "\n"
+           "and the records of your games in\n"
+           "  " +
+           records + "\n";
 }
 
 std::string versionLine() {

@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 
+#include "controls/announcer.h"
 #include "controls/label.h"
 #include "controls/numbercell.h"
 #include "controls/panel3d.h"
@@ -71,12 +72,28 @@ public:
     }
 };
 
+class AccessibleAnnouncer : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncer(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<const Announcer*>(widget())->words();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* controlsFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("controls::Panel3D")) {
         return new AccessiblePanel(static_cast<Panel3D*>(object));
     }
     if (className == QLatin1String("controls::Label")) {
         return new AccessibleLabel(static_cast<Label*>(object));
+    }
+    if (className == QLatin1String("controls::Announcer")) {
+        return new AccessibleAnnouncer(static_cast<Announcer*>(object));
     }
     if (className == QLatin1String("controls::NumberCell")) {
         // Read by its accessible name, which says what its number, colour and marks show.

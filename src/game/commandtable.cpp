@@ -5,6 +5,7 @@
 
 #include "game/frmkeno.h"
 #include "rules/amountformat.h"
+#include "rules/drawspeed.h"
 #include "rules/limits.h"
 #include "services/viewzoom.h"
 
@@ -28,9 +29,24 @@ std::vector<std::pair<int, QString>> zoomChoices() {
     return choices;
 }
 
+// "&Normal", "&Fast", "&Instant": the draw speeds by their place in the rules' list.
+std::vector<std::pair<int, QString>> drawSpeedChoices() {
+    std::vector<std::pair<int, QString>> choices;
+    for (std::size_t i = 0; i < rules::kDrawSpeeds.size(); ++i) {
+        const std::string_view label = rules::drawSpeedLabel(rules::kDrawSpeeds[i]);
+        choices.emplace_back(
+            static_cast<int>(i),
+            QLatin1Char('&') +
+                QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    }
+    return choices;
+}
+
 std::vector<CommandRow> makeRows() {
     const QString newGame = QStringLiteral("Start a new game with ") +
                             QString::fromStdString(rules::formatDollar(rules::kStartingMoney));
+    const QString maximumBet = QStringLiteral("Bet the most, ") +
+                               QString::fromStdString(rules::formatDollar(rules::kLargestBet));
     // Zoom as browsers and editors do; Ctrl++ is also Ctrl+Shift+= on many keyboards, and the
     // keypad's keys count alike.
     return {
@@ -40,7 +56,38 @@ std::vector<CommandRow> makeRows() {
          .keys = {ctrl(Qt::Key_N), QKeySequence(Qt::Key_F2)},
          .keysDo = newGame,
          .run = &FrmKeno::newGame},
-        // Section 1 of the game menu is left for the commands of a session between the two.
+        // The commands of a session: its records, auto play and the bet.
+        {.command = Command::Statistics,
+         .menu = MenuTitle::Game,
+         .section = 1,
+         .text = QStringLiteral("&Statistics\u2026"),
+         .keys = {ctrl(Qt::Key_T)},
+         .keysDo = QStringLiteral("Open the statistics of the games played"),
+         .run = &FrmKeno::showStatistics},
+        {.command = Command::AutoPlay,
+         .menu = MenuTitle::Game,
+         .section = 1,
+         .text = QStringLiteral("&Auto Play\u2026"),
+         .keys = {ctrl(Qt::Key_A)},
+         .keysDo = QStringLiteral("Play the card at the bet game after game"),
+         .run = &FrmKeno::showAutoPlay,
+         .available = &FrmKeno::playAvailable},
+        // During auto play any key stops it; Escape is the one the menu names.
+        {.command = Command::StopAutoPlay,
+         .menu = MenuTitle::Game,
+         .section = 1,
+         .text = QStringLiteral("Sto&p Auto Play"),
+         .keys = {QKeySequence(Qt::Key_Escape)},
+         .keysDo = QStringLiteral("Stop auto play after the game in play; so does any key"),
+         .run = &FrmKeno::stopAutoPlay},
+        {.command = Command::MaximumBet,
+         .menu = MenuTitle::Game,
+         .section = 1,
+         .text = QStringLiteral("&Maximum Bet"),
+         .keys = {ctrl(Qt::Key_B)},
+         .keysDo = maximumBet,
+         .run = &FrmKeno::maximumBet,
+         .available = &FrmKeno::betUpAvailable},
         {.command = Command::ExitGame,
          .menu = MenuTitle::Game,
          .section = 2,
@@ -80,6 +127,12 @@ std::vector<CommandRow> makeRows() {
          .keysDo = QStringLiteral("Turn the sound off, or on again"),
          .run = &FrmKeno::toggleSound,
          .checked = &FrmKeno::soundOn},
+        {.command = Command::DrawSpeed,
+         .menu = MenuTitle::Settings,
+         .text = QStringLiteral("&Draw Speed"),
+         .choices = drawSpeedChoices(),
+         .chosen = &FrmKeno::drawSpeedChoice,
+         .choose = &FrmKeno::chooseDrawSpeed},
         {.command = Command::Help,
          .menu = MenuTitle::Help,
          .text = QStringLiteral("&Help"),

@@ -43,10 +43,14 @@ struct CommandRow {
     // while the button is; or run a command of the window.
     QPushButton* FrmKenoControls::*button = nullptr;
     void (FrmKeno::*run)() = nullptr;
+    // For a command that needs more than the moment to run, such as a button's own conditions:
+    // enabled only while this is true.
+    bool (FrmKeno::*available)() const = nullptr;
     // An item with a check box, checked while this is true.
     bool (FrmKeno::*checked)() const = nullptr;
     // A list of choices in place of the one item: a value and its item's text each, the chosen
-    // one checked, each enabled while it may be chosen.
+    // one checked, each enabled while it may be chosen (every one, without `choosable`). With a
+    // text, the list is a submenu of that title; without, its items stand in the menu itself.
     std::vector<std::pair<int, QString>> choices = {};
     int (FrmKeno::*chosen)() const = nullptr;
     bool (FrmKeno::*choosable)(int) const = nullptr;

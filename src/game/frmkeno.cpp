@@ -23,9 +23,11 @@
 #include "rules/buttonstates.h"
 #include "services/endprogram.h"
 #include "services/screenpointer.h"
+#include "windows/autoplaydialog.h"
 #include "windows/frm_exit.h"
 #include "windows/frmhelpmnu.h"
 #include "windows/secondarywindows.h"
+#include "windows/statisticswindow.h"
 
 namespace game {
 
@@ -46,13 +48,15 @@ QIcon gameIcon() {
 }  // namespace
 
 FrmKeno::FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
-                 services::PlayerSettings& settings, QWidget* parent)
+                 services::PlayerSettings& settings, records::RecordsStore& records,
+                 QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       random_(random),
       sounds_(sounds),
       settings_(settings),
+      records_(records),
       ballFall_(std::make_unique<BallFall>()),
       designArea_(new QWidget(this)) {
     setWindowTitle(QStringLiteral("Vantry 95"));
@@ -151,6 +155,8 @@ void FrmKeno::hideAndParkBalls() {
     for (int k = 1; k <= rules::kDrawnBalls; ++k) {
         ui_.Shpcir[k]->hide();
         ui_.Label2[k]->hide();
+        // A ball that showed a hit is put away with its number black again, as laid out.
+        ui_.Label2[k]->setForeColor(controls::kBlack);
         controls::setTwipsTop(ui_.Shpcir[k], 0);
         controls::setTwipsLeft(ui_.Shpcir[k], 0);
         controls::setTwipsTop(ui_.Label2[k], 120);

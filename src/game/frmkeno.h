@@ -7,17 +7,24 @@
 #include <memory>
 
 #include "game/frmkenocontrols.h"
+#include "rules/autoplay.h"
 #include "rules/commands.h"
+#include "rules/drawspeed.h"
 #include "rules/gamestate.h"
-#include "rules/playrefusal.h"
 #include "rules/uistate.h"
 #include "services/boxplacement.h"
 
 class QScreen;
 
+namespace records {
+class RecordsStore;
+}
+
 namespace rules {
 class RandomSource;
 struct ButtonStates;
+struct Round;
+struct WinDisplay;
 }  // namespace rules
 
 namespace services {
@@ -29,8 +36,10 @@ class SoundEffects;
 }
 
 namespace windows {
+class AutoPlayDialog;
 class SecondaryWindows;
-}
+class StatisticsWindow;
+}  // namespace windows
 
 namespace game {
 
@@ -46,8 +55,10 @@ public:
     static constexpr int kDesignWidth = 9615;
     static constexpr int kDesignHeight = 6810;
 
+    // Every settled game goes into `records` once it has ended.
     FrmKeno(rules::RandomSource& random, sound::SoundEffects& sounds,
-            services::PlayerSettings& settings, QWidget* parent = nullptr);
+            services::PlayerSettings& settings, records::RecordsStore& records,
+            QWidget* parent = nullptr);
     ~FrmKeno() override;
 
     // The game's state as the handlers left it; only they change it.
@@ -87,6 +98,17 @@ public:
     // Ctrl+N or F2: starts over as at start-up, with fresh money and an empty card; while money
     // is left, only after the player has said yes.
     void newGame();
+    // The statistics window, with the records read anew.
+    void showStatistics();
+    // The auto-play dialog, while the card can be played; starting it plays the card at the bet
+    // game after game, each game a press of play, until the plan's count or limits, a refusal or
+    // the player's stop end the run.
+    void showAutoPlay();
+    // A stop key, a key or a click on the board during auto play: the run ends after the game in
+    // play, or at once between two games.
+    void stopAutoPlay();
+    // The bet at its largest, as Bet Up pressed until it stops; only while Bet Up is enabled.
+    void maximumBet();
     // Ctrl+= (Ctrl++): one zoom step larger, as far as the window fits the screen; Ctrl+-: one
     // step smaller; Ctrl+0: 100 %; or a step from the view menu's list. The step is kept for the
     // next run, and the banner says which it is, or that the key can go no further.
@@ -111,8 +133,22 @@ public:
     void setSoundOn(bool on, bool keep);
     bool soundOn() const;
 
+    // How fast the balls of a draw come, as the settings keep it; a choice of the settings menu's
+    // list (the speed's place in rules::kDrawSpeeds) is kept at once and holds from the next game.
+    rules::DrawSpeed drawSpeed() const;
+    int drawSpeedChoice() const;
+    void chooseDrawSpeed(int choice);
+
+    // Whether the card can be played now (auto play) and whether the bet can go up (Maximum
+    // Bet): as the play and bet-up buttons are enabled.
+    bool playAvailable() const;
+    bool betUpAvailable() const;
+
     // The help menu, instructions, about, exit and keys windows beside this one.
     windows::SecondaryWindows& secondaryWindows() { return *windows_; }
+    // The statistics window and the auto-play dialog, each built the first time it is asked for.
+    windows::StatisticsWindow& statisticsWindow();
+    windows::AutoPlayDialog& autoPlayDialog();
     // The menu bar and its actions.
     GameMenus& menus() const { return *menus_; }
     // The area every control lies in at its design place, below the menu bar.
@@ -139,7 +175,25 @@ private:
     void connectHandlers();
     void hideAndParkBalls();
     void playSound(const char* path);
-    rules::PlayRefusal playGame();
+    // One press of play shown, from the bet to the win: the round the rules decided.
+    rules::Round playGame();
+    // What a played game's end shows at a glance: the paying row and the picked balls before the
+    // win is credited; the outcome in words once the game is recorded.
+    void showWinAtAGlance(const rules::WinDisplay& display);
+    void announceOutcome(const rules::WinDisplay& display);
+    // Takes the highlight off the pay-table column's row, if a row has it.
+    void clearPayRowHighlight();
+    void recordGame(const rules::Round& round);
+    // A raised bet shown as bet up shows it: the column rescaled first, then the bet, then the
+    // buttons as `states` say.
+    void showRaisedBet(const rules::ButtonStates& states);
+    // The run of auto play: its games with the pauses between them, what each game's end decides
+    // for the run, and its end, with the banner's word on why (none after a refusal, which stays
+    // in the banner).
+    void runAutoPlay(const rules::AutoPlayPlan& plan);
+    void afterAutoPlayGame(const rules::Round& round);
+    void endAutoPlay(std::optional<rules::AutoPlayStop> stop);
+    bool inputStopsAutoPlay(QObject* watched, QEvent* event) const;
     void offerNewGame();
     void showPickCount();
     void applyButtons(const rules::ButtonStates& states);
@@ -158,9 +212,12 @@ private:
     rules::RandomSource& random_;
     sound::SoundEffects& sounds_;
     services::PlayerSettings& settings_;
+    records::RecordsStore& records_;
     std::unique_ptr<BallFall> ballFall_;
     QWidget* designArea_;
     std::unique_ptr<windows::SecondaryWindows> windows_;
+    std::unique_ptr<windows::StatisticsWindow> statistics_;
+    std::unique_ptr<windows::AutoPlayDialog> autoPlayDialog_;
     GameMenus* menus_ = nullptr;
     QMetaObject::Connection screenArea_;
     bool noDeviceTold_ = false;

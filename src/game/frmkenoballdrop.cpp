@@ -1,4 +1,5 @@
-// FrmKeno::BallDrop: reveals one drawn ball, marks its cell, drops it into its slot with a sound.
+// FrmKeno::BallDrop: reveals one drawn ball, marks its cell, drops it into its slot with a sound,
+// at the pace of the player's draw speed.
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "controls/shape.h"
@@ -6,7 +7,9 @@
 #include "game/ballfall.h"
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
+#include "rules/drawspeed.h"
 #include "rules/round.h"
+#include "services/eventwait.h"
 
 namespace game {
 
@@ -45,8 +48,17 @@ void FrmKeno::BallDrop(const std::int16_t& BallNum, std::int16_t& Hits) {
             number->show();
         }
 
-        ballFall_->start(ball, number);
-        playSound("c:\\windows\\Balldrop.wav");
+        // Normal: the ball falls while its sound plays; Fast: it rests in its slot at once and
+        // the next one comes after a short wait; Instant: no wait, the twenty shown together.
+        const rules::BallPace pace = rules::ballPace(drawSpeed());
+        if (pace.fallShown) {
+            ballFall_->start(ball, number);
+        }
+        if (pace.ballSound) {
+            playSound("c:\\windows\\Balldrop.wav");
+        } else if (pace.oneByOne) {
+            services::processEventsFor(pace.silentWait);
+        }
         ballFall_->finish();
     }
     uiState_.BallBusy = 0;

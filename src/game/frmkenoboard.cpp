@@ -19,6 +19,8 @@ void FrmKeno::cleartable() {
 
 void FrmKeno::BtnPick_Click(const std::int16_t& Index) {
     if (!rules::boardTakesClick(uiState_)) {
+        // During auto play the click is the player's stop, and nothing else.
+        stopAutoPlay();
         return;
     }
     cleartable();

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "controls/command3d.h"
 #include "controls/panel3d.h"
 #include "game/frmkeno.h"
 #include "game/gamemenus.h"
@@ -35,9 +36,16 @@ bool FrmKeno::event(QEvent* event) {
 }
 
 bool FrmKeno::eventFilter(QObject* watched, QEvent* event) {
-    // The help and exit items press their buttons, and are enabled exactly while those are.
+    // During auto play a key or a click on the board is the player's stop, and only that.
+    if (inputStopsAutoPlay(watched, event)) {
+        stopAutoPlay();
+        return true;
+    }
+    // The help and exit items press their buttons, and are enabled exactly while those are; auto
+    // play and the largest bet follow play and bet up.
     if (event->type() == QEvent::EnabledChange &&
-        (watched == ui_.BtnHelp || watched == ui_.BtnExit)) {
+        (watched == ui_.BtnHelp || watched == ui_.BtnExit || watched == ui_.btnplay ||
+         watched == ui_.Btnbetup)) {
         updateCommands();
     }
     return QWidget::eventFilter(watched, event);

@@ -10,6 +10,7 @@ class QTimer;
 class QWidget;
 
 namespace controls {
+class Announcer;
 class Command3D;
 class Label;
 class Line;
@@ -52,6 +53,9 @@ struct FrmKenoControls {
     controls::Command3D* btnplay = nullptr;
     std::array<controls::Line*, 8> Line2{};
     QTimer* Timer1 = nullptr;
+    // Of our own, beside the design's controls: the outcome of each game in words, for screen
+    // readers, which the window does not show.
+    controls::Announcer* outcome = nullptr;
 
     // Creates every control on `form` at its design position, size, colours, font and text.
     void setupUi(QWidget* form);

@@ -1,18 +1,23 @@
 // FrmKeno::BtnPlay_Click: one whole press of play, from the bet to the win, inside one handler:
-// the rules decide the round, the handler shows it at the pace of its sounds.
+// the rules decide the round, the handler shows it at the pace of its sounds, and the game is
+// recorded once it has ended.
 #include <QPointer>
 #include <QTimer>
 
+#include "controls/announcer.h"
 #include "controls/command3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "game/frmkeno.h"
+#include "records/recordsstore.h"
 #include "rules/amountformat.h"
 #include "rules/buttonstates.h"
 #include "rules/playrefusal.h"
 #include "rules/round.h"
+#include "rules/windisplay.h"
 #include "services/screenpointer.h"
 #include "sound/soundeffects.h"
+#include "windows/statisticswindow.h"
 
 namespace game {
 
@@ -29,13 +34,16 @@ void FrmKeno::BtnPlay_Click() {
     const QPointer<QWidget> focusAtStart = focusWidget();
     ++uiState_.gameDepth;
     updateCommands();
-    const PlayRefusal refusal = playGame();
+    const Round round = playGame();
     --uiState_.gameDepth;
+    if (uiState_.autoPlaying()) {
+        afterAutoPlayGame(round);
+    }
     updateCommands();
     if (focusAtStart != nullptr && focusAtStart->isEnabled() && focusAtStart != focusWidget()) {
         focusAtStart->setFocus(Qt::OtherFocusReason);
     }
-    if (offersNewGame(refusal)) {
+    if (offersNewGame(round.refusal)) {
         offerNewGame();
     }
     const bool startHeld = heldPressStarts(uiState_, ui_.btnplay->isEnabled(), state_);
@@ -45,13 +53,14 @@ void FrmKeno::BtnPlay_Click() {
     }
 }
 
-PlayRefusal FrmKeno::playGame() {
+Round FrmKeno::playGame() {
     const Round round = playRound(state_, random_);
     state_.SpinCount = round.spinCount;
     ui_.LblSpinCount->setCaption(QString::number(state_.SpinCount));
     services::setScreenPointer(services::kPointerHourglass);
     ui_.Timer1->stop();
     ui_.PNLJACKPOT->setCaption(QString());
+    ui_.outcome->clear();
     applyButtons(whenGameStarts());
 
     if (round.refusal != PlayRefusal::None) {
@@ -60,7 +69,7 @@ PlayRefusal FrmKeno::playGame() {
                                        : QStringLiteral("Not Enough Credits !!!"));
         services::setScreenPointer(services::kPointerDefault);
         applyButtons(afterRefusal(round.refusal));
-        return round.refusal;
+        return round;
     }
 
     state_.Money = round.moneyAfterBet;
@@ -81,14 +90,34 @@ PlayRefusal FrmKeno::playGame() {
     for (std::int16_t k = 1; k <= kDrawnBalls; ++k) {
         BallDrop(k, hits);
     }
+    // The row that pays and the hits in the tray show with the banner's win, before its sound.
+    const WinDisplay display = winDisplay(round);
+    showWinAtAGlance(display);
     CalcWin(hits, state_.PickCount);
+    // The game has ended: it is recorded before anything tells its end, so that every game whose
+    // end was told is in the records.
+    recordGame(round);
+    announceOutcome(display);
 
     // Play comes back only for a card that can win: a board click during the win sound may have
     // left fewer than two picks, and a press then would take a bet that nothing can pay.
     applyButtons(afterGame(state_, state_.Bet, state_.Money));
     services::setScreenPointer(services::kPointerCustom);
     ui_.Timer1->start();
-    return PlayRefusal::None;
+    return round;
+}
+
+void FrmKeno::recordGame(const Round& round) {
+    // The card as it was drawn, which a click during the win's sound may have changed since, and
+    // the win as it was credited.
+    records_.record(records::GameRecord::of(records::utcNow(), round.after, round.balls, state_.Bet,
+                                            round.win.moneyAfter - round.moneyAfterBet,
+                                            state_.Money));
+    // An open statistics window reads the records again once the game's handler is done: the
+    // reading takes its time after the game, never in it.
+    if (statistics_ != nullptr && statistics_->isVisible()) {
+        QTimer::singleShot(0, statistics_.get(), &windows::StatisticsWindow::refresh);
+    }
 }
 
 }  // namespace game

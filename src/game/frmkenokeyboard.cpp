@@ -27,9 +27,12 @@ void FrmKeno::setUpKeyboard() {
         boardKeys->watchInput(order[i + 1]);
     }
     // F1 and Ctrl+Q press "Help !" and "Exit Game" as a click does, so their items are enabled
-    // only while the buttons are.
-    ui_.BtnHelp->installEventFilter(this);
-    ui_.BtnExit->installEventFilter(this);
+    // only while the buttons are; so are those of auto play and the largest bet, while play and
+    // bet up are.
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{ui_.BtnHelp, ui_.BtnExit, ui_.btnplay, ui_.Btnbetup}) {
+        button->installEventFilter(this);
+    }
 }
 
 }  // namespace game

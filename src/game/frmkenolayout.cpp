@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "controls/announcer.h"
 #include "controls/colors.h"
 #include "controls/command3d.h"
 #include "controls/controlbuilders.h"
@@ -162,6 +163,10 @@ void FrmKenoControls::setupUi(QWidget* form) {
 
     Timer1 = named(new QTimer(form), "Timer1");
     Timer1->setInterval(2000);
+
+    // At the banner's corner, of no size.
+    outcome = named(new controls::Announcer(form), "outcome");
+    setTwipsGeometry(outcome, 120, 3120, 0, 0);
 }
 
 }  // namespace game

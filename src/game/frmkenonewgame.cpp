@@ -49,6 +49,7 @@ void FrmKeno::startOver() {
     ui_.LblSpinCount->setCaption(QString());
     ui_.LblPickNum->setCaption(QString());
     ui_.PNLJACKPOT->setCaption(QString());
+    clearPayRowHighlight();
     for (int r = 1; r <= kPayRows; ++r) {
         ui_.lblPicksWin[r]->setCaption(QString());
         ui_.lblWinAmount[r]->setCaption(QString());

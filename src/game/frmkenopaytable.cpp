@@ -1,4 +1,5 @@
-// FrmKeno::DisplayPay: the pay-table column for a pick count at the current bet.
+// FrmKeno::DisplayPay: the pay-table column for a pick count at the current bet. A column that
+// changes loses the highlight of the row that paid the last game.
 #include "controls/label.h"
 #include "game/frmkeno.h"
 #include "rules/paycolumn.h"
@@ -11,6 +12,7 @@ void FrmKeno::DisplayPay(const std::int16_t& Count) {
         case rules::PayColumn::Change::Keep:
             return;
         case rules::PayColumn::Change::HideAll:
+            clearPayRowHighlight();
             // The captions stay for the next count.
             for (int r = 1; r <= rules::kPayRows; ++r) {
                 ui_.lblPicksWin[r]->hide();
@@ -20,6 +22,7 @@ void FrmKeno::DisplayPay(const std::int16_t& Count) {
         case rules::PayColumn::Change::ShowRows:
             break;
     }
+    clearPayRowHighlight();
     const int n = column.rows;
     for (int r = 1; r <= n; ++r) {
         ui_.lblPicksWin[r]->show();

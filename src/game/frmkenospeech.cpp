@@ -1,4 +1,5 @@
 // What FrmKeno's controls say to screen readers beyond their captions.
+#include "controls/announcer.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "game/frmkeno.h"
@@ -49,6 +50,7 @@ void FrmKeno::describeForScreenReaders() {
         });
     }
     ui_.PNLJACKPOT->setAccessibleDescription(QStringLiteral("Banner"));
+    ui_.outcome->setAccessibleDescription(QStringLiteral("Outcome"));
     // A ball reads as the number on it; the description tells it from other numbers on the
     // window, such as the pay table's hit counts.
     for (int k = 1; k <= rules::kDrawnBalls; ++k) {

@@ -64,9 +64,14 @@ GameMenus::GameMenus(FrmKeno& window) : QObject(&window), window_(window), bar_(
         }
         QList<QAction*>& actions = actions_[row.command];
         if (!row.choices.empty()) {
-            auto* group = new QActionGroup(menu);
+            QMenu* list = menu;
+            if (!row.text.isEmpty()) {
+                list = menu->addMenu(row.text);
+                subMenus_.append(list);
+            }
+            auto* group = new QActionGroup(list);
             for (const std::pair<int, QString>& option : row.choices) {
-                QAction* choice = menu->addAction(option.second);
+                QAction* choice = list->addAction(option.second);
                 choice->setCheckable(true);
                 group->addAction(choice);
                 connect(choice, &QAction::triggered, this,
@@ -90,7 +95,7 @@ GameMenus::GameMenus(FrmKeno& window) : QObject(&window), window_(window), bar_(
         window_.addAction(item);
         actions.append(item);
     }
-    for (QMenu* menu : menus_) {
+    for (QMenu* menu : menus_ + subMenus_) {
         menu->setFont(wholeFont(menuFont_));
         menuWidths_.append(menu->sizeHint().width());
     }
@@ -116,14 +121,16 @@ void GameMenus::update() {
             for (std::size_t i = 0; i < row.choices.size(); ++i) {
                 const int value = row.choices[i].first;
                 QAction* choice = actions[static_cast<qsizetype>(i)];
-                choice->setEnabled(allowed && (window_.*row.choosable)(value));
+                choice->setEnabled(allowed &&
+                                   (row.choosable == nullptr || (window_.*row.choosable)(value)));
                 choice->setChecked((window_.*row.chosen)() == value);
             }
             continue;
         }
         QAction* item = actions.front();
         item->setEnabled(allowed &&
-                         (row.button == nullptr || (window_.ui().*row.button)->isEnabled()));
+                         (row.button == nullptr || (window_.ui().*row.button)->isEnabled()) &&
+                         (row.available == nullptr || (window_.*row.available)()));
         if (row.checked != nullptr) {
             item->setChecked((window_.*row.checked)());
         }
@@ -136,9 +143,10 @@ void GameMenus::applyZoom() {
         return designSize ? 0 : static_cast<int>(std::lround(length * services::zoomFactor()));
     };
     bar_->setFont(atZoom(barFont_));
-    for (qsizetype i = 0; i < menus_.size(); ++i) {
-        menus_[i]->setFont(atZoom(menuFont_));
-        menus_[i]->setMinimumWidth(atLeast(menuWidths_[i]));
+    const QList<QMenu*> all = menus_ + subMenus_;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        all[i]->setFont(atZoom(menuFont_));
+        all[i]->setMinimumWidth(atLeast(menuWidths_[i]));
     }
 }
 

@@ -43,9 +43,12 @@ private:
     FrmKeno& window_;
     QMenuBar* bar_;
     QList<QMenu*> menus_;
+    // The submenus of lists, in the order of the table.
+    QList<QMenu*> subMenus_;
     QFont barFont_;
     QFont menuFont_;
-    QList<int> menuWidths_;  // at 100 %
+    QList<int> menuWidths_;  // at 100 %, the menus' then the submenus'
+
     std::map<rules::Command, QList<QAction*>> actions_;
 };
 

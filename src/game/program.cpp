@@ -20,9 +20,9 @@ Program::Fonts::Fonts() {
 }
 
 Program::Program(rules::RandomSource& random, sound::WaveOut& device,
-                 services::PlayerSettings& settings)
+                 services::PlayerSettings& settings, records::RecordsStore& records)
     : sounds_(device, soundUi_),
-      window_(random, sounds_, settings),
+      window_(random, sounds_, settings, records),
       silenceFirst_([&device] { device.shutdownNow(); }) {
     window_.setSoundOn(settings.soundOn(), false);
     window_.showAtZoom(settings.zoomPercent(), false);

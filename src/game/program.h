@@ -6,6 +6,7 @@
 
 #include "game/frmkeno.h"
 #include "game/qtsoundui.h"
+#include "records/recordsstore.h"
 #include "rules/randomsource.h"
 #include "services/endprogram.h"
 #include "services/playersettings.h"
@@ -21,12 +22,12 @@ public:
     // keep it, and the main window drawing from `random`, its load handler run, at the zoom
     // `settings` keep (as far as its screen takes it), not yet shown; ending the program at once
     // silences `device` first.
-    // The three seams are the caller's and must outlive the program: main() hands in the clock's
-    // source, SDL's device and the player's own settings (ShippedProgram), the tests and
-    // benchmarks their own. Many programs may live in one process, one after another or side by
-    // side.
-    Program(rules::RandomSource& random, sound::WaveOut& device,
-            services::PlayerSettings& settings);
+    // The four seams are the caller's and must outlive the program: main() hands in the clock's
+    // source, SDL's device, the player's own settings and records (ShippedProgram), the tests
+    // and benchmarks their own. Many programs may live in one process, one after another or side
+    // by side.
+    Program(rules::RandomSource& random, sound::WaveOut& device, services::PlayerSettings& settings,
+            records::RecordsStore& records);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

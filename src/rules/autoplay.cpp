@@ -41,6 +41,18 @@ std::string AutoPlay::banner() const {
     return " Auto Play " + std::to_string(played_ + 1) + " Of " + std::to_string(plan_.games);
 }
 
+std::chrono::milliseconds pauseBetweenGames(DrawSpeed speed) {
+    switch (speed) {
+        case DrawSpeed::Fast:
+            return std::chrono::milliseconds(600);
+        case DrawSpeed::Instant:
+            return std::chrono::milliseconds(300);
+        case DrawSpeed::Normal:
+            break;
+    }
+    return std::chrono::milliseconds(1000);
+}
+
 std::string stopBanner(AutoPlayStop stop) {
     switch (stop) {
         case AutoPlayStop::WinReached:

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 
+#include "rules/drawspeed.h"
 #include "rules/money.h"
 
 namespace rules {
@@ -45,13 +47,15 @@ enum class AutoPlayStop {
 // the window stops it without asking here.
 class AutoPlay {
 public:
-    explicit AutoPlay(AutoPlayPlan plan) : plan_(plan) {}
+    constexpr explicit AutoPlay(AutoPlayPlan plan) : plan_(plan) {}
 
     const AutoPlayPlan& plan() const { return plan_; }
     int played() const { return played_; }
 
     // A stop key or a click: the game in play ends as every game does, and none follows it.
     void stopAfterThisGame() { stopAsked_ = true; }
+    // Whether the player asked to stop: a stop that comes between two games ends the run there.
+    bool stopAsked() const { return stopAsked_; }
 
     // Counts the settled game that won `win` and left `moneyAfter`, and says why no other game
     // follows it; nothing when the next one may start. When several reasons hold at once, the one
@@ -68,6 +72,11 @@ private:
     int played_ = 0;
     bool stopAsked_ = false;
 };
+
+// How long the banner and the board show a game's end before the next game of the run starts:
+// long enough to see the hits and the row that paid, shorter at the faster speeds, so that the
+// run keeps the pace the player chose; even at Instant each game's end stays in sight a moment.
+std::chrono::milliseconds pauseBetweenGames(DrawSpeed speed);
 
 // What the banner says once the run has ended, as short as the banner's other messages:
 // " Auto Play Done", " Win Limit Reached", " Money Limit Reached", " Auto Play Stopped".

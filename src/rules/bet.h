@@ -20,4 +20,13 @@ constexpr Money loweredBet(Money bet) {
     return std::max(bet - kBetStep, kSmallestBet);
 }
 
+// Bet Up pressed until it stops: the largest bet, reached from any bet in the steps Bet Up takes.
+// Maximum Bet sets it at once.
+constexpr Money maximumBet(Money bet) {
+    for (Money raised = raisedBet(bet); raised != bet; raised = raisedBet(bet)) {
+        bet = raised;
+    }
+    return bet;
+}
+
 }  // namespace rules

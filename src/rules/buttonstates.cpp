@@ -1,6 +1,7 @@
 // ButtonStates: the enabled states after each event, from the card, the bet and the money.
 #include "rules/buttonstates.h"
 
+#include "rules/bet.h"
 #include "rules/limits.h"
 
 namespace rules {
@@ -36,6 +37,24 @@ ButtonStates afterBetDown(Money bet) {
         return {.betUp = true};
     }
     return {.betUp = true, .betDown = false};
+}
+
+ButtonStates afterMaximumBet(Money bet) {
+    ButtonStates states;
+    for (Money raised = raisedBet(bet); raised != bet; raised = raisedBet(bet)) {
+        bet = raised;
+        // Each press sets some buttons and leaves the others as the presses before set them.
+        const ButtonStates press = afterBetUp(bet);
+        for (std::optional<bool> ButtonStates::*button :
+             {&ButtonStates::play, &ButtonStates::betUp, &ButtonStates::betDown,
+              &ButtonStates::quickPick, &ButtonStates::trashCard, &ButtonStates::exit,
+              &ButtonStates::help}) {
+            if (press.*button) {
+                states.*button = press.*button;
+            }
+        }
+    }
+    return states;
 }
 
 ButtonStates whenGameStarts() {

@@ -31,6 +31,9 @@ ButtonStates afterCellClick(CellClick click, int pickCount);
 // After bet up or bet down, with the new bet.
 ButtonStates afterBetUp(Money bet);
 ButtonStates afterBetDown(Money bet);
+// After Maximum Bet from `bet`: what the presses of bet up from there to the largest bet leave,
+// one after the other.
+ButtonStates afterMaximumBet(Money bet);
 // Every button is disabled while a game runs.
 ButtonStates whenGameStarts();
 // After a press that was refused: out of money, only help and exit; short of the bet, every

@@ -6,12 +6,17 @@ namespace rules {
 
 enum class Command {
     NewGame,       // starts over with fresh money
+    Statistics,    // the records' window
+    AutoPlay,      // the auto-play dialog, which starts the same card game after game
+    StopAutoPlay,  // ends auto play after the game in play
+    MaximumBet,    // the bet at its largest, as Bet Up pressed until it stops
     ExitGame,      // the exit window, as "Exit Game" opens it
     ZoomIn,        // one zoom step larger
     ZoomOut,       // one zoom step smaller
     ActualSize,    // back to 100 %
     ZoomStep,      // a zoom step chosen from the list
     SoundSwitch,   // sound off, or on again
+    DrawSpeed,     // a draw speed chosen from the list
     Help,          // the help menu, as "Help !" opens it
     Instructions,  // the instructions window
     Keys,          // the window that lists the keys
@@ -24,13 +29,22 @@ struct CommandMoment {
     bool gameRunning = false;
     // A message box or a question waits for its answer.
     bool boxOpen = false;
+    // Auto play plays game after game, the pauses between them included.
+    bool autoPlaying = false;
 };
 
 // No command runs while a game runs: each one changes the window or opens another, in the middle
 // of the balls and the sound they wait for. Nor while a box waits for its answer, which the
-// command would go past.
-constexpr bool commandAllowed(Command /*command*/, CommandMoment moment) {
-    return !moment.gameRunning && !moment.boxOpen;
+// command would go past. Auto play holds the window as one long game, which only its stop may
+// end: the stop comes during a game too, and takes effect once that game is over.
+constexpr bool commandAllowed(Command command, CommandMoment moment) {
+    if (moment.boxOpen) {
+        return false;
+    }
+    if (command == Command::StopAutoPlay) {
+        return moment.autoPlaying;
+    }
+    return !moment.gameRunning && !moment.autoPlaying;
 }
 
 }  // namespace rules

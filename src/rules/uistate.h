@@ -1,11 +1,13 @@
 // UiState: what only the main window keeps between events, apart from the game (gamestate.h): a
 // ball being revealed, the banner's next message, a game under way with a press of play held
-// meanwhile, and a box waiting for its answer; and the decisions the window makes on it. None of
-// it is part of a game.
+// meanwhile, a box waiting for its answer, a run of auto play and the pay row a game's end
+// highlights; and the decisions the window makes on it. None of it is part of a game.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "rules/autoplay.h"
 #include "rules/card.h"
 #include "rules/commands.h"
 
@@ -24,14 +26,24 @@ struct UiState {
     bool playHeld = false;
     // A message box or a question waits for its answer.
     bool boxOpen = false;
+    // The run of auto play under way, from its start to the end of its last game.
+    std::optional<AutoPlay> autoPlay = std::nullopt;
+    // The row of the pay-table column, 1 at the top, that the last game's end highlights, until
+    // the column changes; 0 for none.
+    int highlightedPayRow = 0;
 
     constexpr bool gameRunning() const { return gameDepth > 0; }
-    constexpr CommandMoment commandMoment() const { return {gameRunning(), boxOpen}; }
+    constexpr bool autoPlaying() const { return autoPlay.has_value(); }
+    constexpr CommandMoment commandMoment() const {
+        return {gameRunning(), boxOpen, autoPlaying()};
+    }
 };
 
 // The board takes no click while a ball is being revealed: the card stays as the draw found it.
+// Nor during auto play, which plays the card it started with: there a click on the board, as any
+// key, is the player's stop (Command::StopAutoPlay) and changes nothing else.
 constexpr bool boardTakesClick(const UiState& ui) {
-    return ui.BallBusy != 1;
+    return ui.BallBusy != 1 && !ui.autoPlaying();
 }
 
 // A press of play starts a game, unless one is under way: the win's sound lets board clicks run,

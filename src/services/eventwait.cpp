@@ -47,14 +47,18 @@ PauseRecorder::~PauseRecorder() {
 }
 
 void processEventsFor(std::chrono::nanoseconds length) {
+    processEventsFor(length, [] { return false; });
+}
+
+bool processEventsFor(std::chrono::nanoseconds length, const std::function<bool()>& isDone) {
     if (activeRecorder != nullptr) {
         activeRecorder->pauses_.push_back(length);
         QCoreApplication::processEvents();
-        return;
+        return isDone();
     }
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(length);
-    processEventsUntil([] { return false; }, deadline);
+    return processEventsUntil(isDone, deadline);
 }
 
 void wakeEventWait() {

@@ -18,6 +18,9 @@ bool processEventsUntil(const std::function<bool()>& isDone,
 // with nothing to wait for but the time. While a PauseRecorder is alive the pause is recorded
 // instead: the pending events are handled and the call returns at once.
 void processEventsFor(std::chrono::nanoseconds length);
+// The same, ended sooner once isDone() returns true, as processEventsUntil() tests it. A
+// PauseRecorder records the whole length. Returns true when isDone() ended the wait.
+bool processEventsFor(std::chrono::nanoseconds length, const std::function<bool()>& isDone);
 
 // A clock that jumps, for tests: records every pause of processEventsFor() made while it is
 // alive, so that a game played without sound can be timed without waiting for it. Recorders
@@ -33,7 +36,11 @@ public:
     void clear() { pauses_.clear(); }
 
 private:
-    friend void processEventsFor(std::chrono::nanoseconds length);
+    friend bool processEventsFor(std::chrono::nanoseconds length,
+                                 const std::function<bool()>& isDone);
+    // The same, ended sooner once isDone() returns true, as processEventsUntil() tests it. A
+    // PauseRecorder records the whole length. Returns true when isDone() ended the wait.
+    bool processEventsFor(std::chrono::nanoseconds length, const std::function<bool()>& isDone);
     std::vector<std::chrono::nanoseconds> pauses_;
     PauseRecorder* outer_;
 };

@@ -19,6 +19,8 @@
 
 #include "app/commandline.h"
 #include "kenowindow.h"
+#include "records/recordsstore.h"
+#include "scopedvariable.h"
 #include "services/viewzoom.h"
 
 using app::CommandLine;
@@ -483,15 +485,17 @@ void TstCommandLine::helpAndVersionOpenNoWindow() {
     QCOMPARE(version.out, QStringLiteral("vantry " VANTRY_EXPECTED_VERSION "\n"));
     QCOMPARE(version.err, QString());
 
-    const Run help = runProgram(
-        {QStringLiteral("--help")},
-        {QStringLiteral("XDG_CONFIG_HOME=/x/conf"), QStringLiteral("XDG_DATA_HOME=/x/data")});
+    const Run help =
+        runProgram({QStringLiteral("--help")}, {QStringLiteral("XDG_CONFIG_HOME=/x/conf"),
+                                                QStringLiteral("XDG_DATA_HOME=/x/data"),
+                                                QStringLiteral("XDG_STATE_HOME=/x/state")});
     QVERIFY(help.ended);
     QCOMPARE(help.exitCode, 0);
     QCOMPARE(help.err, QString());
     for (const char* part :
          {"Usage: vantry", "--no-sound", "--version", "menu bar", "Ctrl+M", "Ctrl+N", "Ctrl+Q",
-          "Escape", "F1", "/x/data/vantry/sounds", "/x/conf/vantry/vantry.conf"}) {
+          "Escape", "F1", "Ctrl+T", "Ctrl+A", "Ctrl+B", "/x/data/vantry/sounds",
+          "/x/conf/vantry/vantry.conf", "/x/state/vantry/records.sqlite"}) {
         QVERIFY2(help.out.contains(QLatin1String(part)), part);
     }
     // The line of --zoom names every step.
@@ -500,6 +504,10 @@ void TstCommandLine::helpAndVersionOpenNoWindow() {
     for (const int step : services::kZoomSteps) {
         QVERIFY2(zoomLine.contains(QString::number(step)), qPrintable(zoomLine));
     }
+    // The records' file it names is the one the records store keeps.
+    const testsupport::ScopedVariable state("XDG_STATE_HOME", QByteArray("/x/state"));
+    QVERIFY(QString::fromStdString(app::usage())
+                .contains(QString::fromStdString(records::RecordsStore::userFile()->native())));
 }
 
 void TstCommandLine::refusedOptionExitsWithTwo_data() {

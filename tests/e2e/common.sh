@@ -60,11 +60,13 @@ make_scratch() {
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantry-$run_name.XXXXXX")
 }
 
-# use_private_folders: the program's runtime and settings folders inside the scratch folder, so
-# that runs in parallel never meet and a player's own settings are never read or written.
+# use_private_folders: the program's runtime, settings and state folders inside the scratch
+# folder, so that runs in parallel never meet and a player's own settings and records are never
+# read or written.
 use_private_folders() {
   mkdir -m 700 "$scratch/runtime"
-  export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config
+  export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
+    XDG_STATE_HOME=$scratch/state
 }
 
 # open_run "USAGE" "$@": the opening of every script: checks its arguments against USAGE and

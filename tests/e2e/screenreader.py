@@ -7,8 +7,8 @@ starts), starts the installed game and then, through pyatspi alone: reads the me
 and items with their keys and the check states of the Sound item and the zoom steps, and turns
 the sound off and on by the Sound item's action; finds the 80 board cells by role and name,
 picks two by their Toggle action and sees them checked and counted, presses "Play Game !!!" by
-its Press action, waits for the game to end and reads the banner, the balls and the cells' hit
-and drawn marks; then fills the card by quick pick, asks for one number more and reads the alert
+its Press action, waits for the game to end and reads the banner, the balls, the cells' hit
+and drawn marks and the outcome announced in words; then fills the card by quick pick, asks for one number more and reads the alert
 that refuses it, and leaves through "Exit Game" and "See Ya !".
 
 Run it with Debian's Python (it needs python3-pyatspi) through scripts/xvfb-session.sh, which
@@ -19,104 +19,16 @@ usage: screenreader.py BUILD_DIR
 
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-APP_ID = "io.github.vantry.Vantry"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspisession import (do_action, end_processes, expect_one_argument, fail,  # noqa: E402
+                          find_window, fresh, game_environment, pump, say,
+                          start_accessibility_bus, start_session_bus, states, use, wait_for)
 
-
-def fail(message):
-    print(f"screenreader: FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def say(message):
-    print(f"screenreader: {message}", flush=True)
-
-
-def pump(seconds):
-    """Lets the bus's events in for a while: they are delivered through GLib's main loop."""
-    from gi.repository import GLib
-
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not context.iteration(False):
-            time.sleep(0.01)
-
-
-def wait_for(what, probe, timeout=30.0, interval=0.2):
-    """Polls probe() until it gives something true, and returns that; fails after timeout."""
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            found = probe()
-        except Exception as error:  # the bus may answer slowly or the object may be gone
-            found = None
-            last_error = error
-        else:
-            last_error = None
-        if found:
-            return found
-        if time.monotonic() > end:
-            detail = f" (last error: {last_error})" if last_error else ""
-            fail(f"{what} within {timeout:.0f} s{detail}")
-        pump(interval)
-
-
-def start_session_bus(scratch):
-    """A private session bus; its address is exported for everything started after it. The
-    services it starts on demand run in the scratch folder's settings and cache folders: the AT-SPI
-    bus launcher keeps the switched-on accessibility in GSettings, which dconf would otherwise write
-    into the user's own settings, turning accessibility on for their desktop."""
-    env = dict(os.environ)
-    for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
-        env[name] = os.path.join(scratch, "bus-" + name.lower())
-        os.makedirs(env[name], mode=0o700)
-    try:
-        bus = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=1",
-             "--address=unix:dir=" + scratch],
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
-    except OSError as error:
-        fail(f"the private session bus cannot be started: {error} (is dbus-daemon installed?)")
-    address = bus.stdout.readline().strip()
-    if not address:
-        fail("the private session bus did not start: " + bus.stderr.read().strip())
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
-    return bus
-
-
-def start_accessibility_bus():
-    """Starts the AT-SPI bus through the session bus (the bus launcher is started on demand) and
-    switches accessibility on, as a desktop does when a screen reader starts."""
-    from gi.repository import Gio, GLib
-
-    try:
-        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                  None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 20000,
-                                  None)
-        address = reply.unpack()[0]
-        session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties",
-                          "Set",
-                          GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
-                                                 GLib.Variant("b", True))),
-                          None, Gio.DBusCallFlags.NONE, 5000, None)
-        # The registry answers on the accessibility bus once that bus runs.
-        a11y = Gio.DBusConnection.new_for_address_sync(
-            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-        a11y.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
-                       "org.freedesktop.DBus.Peer", "Ping", None, None,
-                       Gio.DBusCallFlags.NONE, 20000, None)
-    except GLib.Error as error:
-        fail("the AT-SPI bus could not be started on the private session bus: "
-             f"{error.message} (are at-spi2-core and its bus launcher installed?)")
-    return address
+use("screenreader")
 
 
 def install(build, prefix):
@@ -131,74 +43,27 @@ def install(build, prefix):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} BUILD_DIR", file=sys.stderr)
-        return 2
-    if not os.environ.get("DISPLAY"):
-        print("screenreader: no DISPLAY; run it through scripts/xvfb-session.sh", file=sys.stderr)
-        return 2
+    build = expect_one_argument("BUILD_DIR")
     scratch = tempfile.mkdtemp(prefix="vantry-screenreader.")
     bus = None
     game = None
     try:
-        program = install(sys.argv[1], os.path.join(scratch, "prefix"))
+        program = install(build, os.path.join(scratch, "prefix"))
         bus = start_session_bus(scratch)
         start_accessibility_bus()
         say("private session bus and AT-SPI bus up, accessibility switched on")
         game = play(program, scratch)
     finally:
-        for process in (game, bus):
-            if process is not None and process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        end_processes((game, bus))
         shutil.rmtree(scratch, ignore_errors=True)
     return 0
 
 
 def play(program, scratch):
     import pyatspi
-    from gi.repository import Atspi
 
-    # Names and states are read afresh each time, never from a cache that events might leave
-    # behind.
-    def fresh(accessible):
-        Atspi.Accessible.clear_cache(accessible)
-        return accessible
-
-    def states(accessible):
-        return fresh(accessible).getState()
-
-    def action_index(accessible, name):
-        action = accessible.queryAction()
-        for i in range(action.nActions):
-            if action.getName(i) == name:
-                return action, i
-        names = [action.getName(i) for i in range(action.nActions)]
-        fail(f"{accessible.name!r} offers no {name} action, only {names}")
-
-    def do_action(accessible, name, may_block=False):
-        action, index = action_index(accessible, name)
-        try:
-            action.doAction(index)
-        except Exception:
-            # The game answers a press only when its handler returns: a whole game, or a modal
-            # box, outlasts the bus's call timeout. What the press did is read afterwards.
-            if not may_block:
-                raise
-
-    env = dict(os.environ)
-    env.update({
-        "QT_QPA_PLATFORM": "xcb",
-        "SDL_AUDIODRIVER": "dummy",
-        "XDG_DATA_HOME": os.path.join(scratch, "home"),
-        "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"),
-        # The default settings, never the player's own (the sound is switched by the menu).
-        "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
-    })
-    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    # The default settings, never the player's own (the sound is switched by the menu).
+    env = game_environment(scratch)
     game = subprocess.Popen([program], env=env)
 
     desktop = pyatspi.Registry.getDesktop(0)
@@ -216,17 +81,8 @@ def play(program, scratch):
 
     pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
 
-    def find_window():
-        for app in desktop:
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == "Vantry 95":
-                    return app, window
-        return None
-
     app, window = wait_for('no application with a window "Vantry 95" on the AT-SPI bus',
-                           find_window)
+                           lambda: find_window(desktop, "Vantry 95"))
     say(f"found the application {app.name!r} and its window {window.name!r}")
 
     def everything():
@@ -352,6 +208,12 @@ def play(program, scratch):
             fail(f"cell {number} is no longer checked after the game")
     hits = [n for n in marks if marks[n] == "hit"]
     say(f"20 balls read {balls}; hits {sorted(hits, key=int)}; the other drawn cells read 'drawn'")
+    # The outcome in words, once, from an object that shows nothing: the hits the cells read.
+    outcome_news = [text for source, text in announced if source == "Outcome"]
+    told = f"{len(hits)} {'hit' if len(hits) == 1 else 'hits'} of 2, "
+    if len(outcome_news) != 1 or not outcome_news[0].startswith(told):
+        fail(f"the game's outcome was announced as {outcome_news}, not once as {told!r}...")
+    say(f"the game's outcome was announced: {outcome_news[0]!r}")
 
     # --- the alert for a pick beyond the most -------------------------------------------------
     # A quick pick fills the card: the count reads as the cells checked.

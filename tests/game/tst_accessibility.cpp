@@ -130,6 +130,7 @@ private Q_SLOTS:
     void announcements_data();
     void announcements();
     void balls();
+    void outcomeAnnouncedOnceTheGameEnds();
     void buttons_data();
     void buttons();
 };
@@ -438,6 +439,32 @@ void TestAccessibility::balls() {
         QCOMPARE(heard(w->ui().Label2[k], QAccessible::Name), QString::number(draw[k - 1]));
         QCOMPARE(heard(w->ui().Label2[k], QAccessible::Description), QStringLiteral("Ball"));
     }
+}
+
+// The outcome of each game is heard once the game has ended, beside the banner's win, in words
+// that no control shows, from an object of no size; the same outcome twice is heard twice.
+void TestAccessibility::outcomeAnnouncedOnceTheGameEnds() {
+    const QList<int> bothHit = QList<int>{1, 2} + range(41, 58);
+    KenoWindow w(drawValues(bothHit + bothHit + range(41, 60)));
+    w->show();
+    QWidget* outcome = w.control(QStringLiteral("outcome"));
+    QVERIFY(outcome != nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(outcome);
+    QVERIFY(face != nullptr);
+    QCOMPARE(face->role(), QAccessible::StaticText);
+    QCOMPARE(heard(outcome, QAccessible::Description), QStringLiteral("Outcome"));
+    QVERIFY(!face->state().invisible);
+    QCOMPARE(face->rect().size(), QSize(0, 0));
+    QVERIFY(QAccessible::queryAccessibleInterface(w->ui().PNLJACKPOT) != nullptr);
+
+    Announcements announced;
+    run(w, picks({1, 2}) << kPlay);
+    QCOMPARE(announced.about(outcome), QStringList{"name: 2 hits of 2, wins $ 2.00"});
+    QVERIFY(announced.about(w->ui().PNLJACKPOT).contains(QStringLiteral("name: Winner  $ 2.00")));
+    run(w, {kPlay, kPlay});
+    QCOMPARE(announced.about(outcome),
+             (QStringList{"name: 2 hits of 2, wins $ 2.00", "name: 2 hits of 2, wins $ 2.00",
+                          "name: 0 hits of 2, no win"}));
 }
 
 void TestAccessibility::buttons_data() {

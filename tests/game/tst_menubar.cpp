@@ -17,15 +17,18 @@
 #include "game/gamemenus.h"
 #include "gamesoundstest.h"
 #include "gametable.h"
+#include "linedrecords.h"
 #include "modalbox.h"
 #include "services/messagebox.h"
 #include "services/viewzoom.h"
+#include "windows/autoplaydialog.h"
 #include "windows/frm_about.h"
 #include "windows/frm_exit.h"
 #include "windows/frm_help.h"
 #include "windows/frmhelpmnu.h"
 #include "windows/keyswindow.h"
 #include "windows/secondarywindows.h"
+#include "windows/statisticswindow.h"
 
 using services::MessageRecorder;
 using testsupport::GameTable;
@@ -52,12 +55,13 @@ QString shownWindows(GameTable& w) {
 QString observe(GameTable& w, const MessageRecorder* recorder) {
     QString seen;
     QTextStream(&seen) << "money " << w->state().Money.units() << ", spins " << w->state().SpinCount
-                       << ", picks " << w->state().PickCount << ", zoom " << services::zoomPercent()
-                       << ", sound " << w->soundOn() << ", banner '"
-                       << w->ui().PNLJACKPOT->caption() << "', " << shownWindows(w)
-                       << ", help down " << w->ui().BtnHelp->isDown() << ", exit down "
-                       << w->ui().BtnExit->isDown() << ", boxes "
-                       << (recorder != nullptr ? recorder->messages().size() : 0);
+                       << ", picks " << w->state().PickCount << ", bet " << w->state().Bet.units()
+                       << ", zoom " << services::zoomPercent() << ", sound " << w->soundOn()
+                       << ", banner '" << w->ui().PNLJACKPOT->caption() << "', " << shownWindows(w)
+                       << ", statistics " << w->statisticsWindow().isVisible() << ", auto play "
+                       << w->autoPlayDialog().isVisible() << ", help down "
+                       << w->ui().BtnHelp->isDown() << ", exit down " << w->ui().BtnExit->isDown()
+                       << ", boxes " << (recorder != nullptr ? recorder->messages().size() : 0);
     return seen;
 }
 
@@ -108,16 +112,28 @@ bool chooseWithTheMouse(const game::FrmKeno& w, QAction* item) {
     return true;
 }
 
-// Every item that has a key, with the key, as the menu lists them.
+// The moments a command may come at, each brought about through the handlers.
+enum class Moment { StartUp, DuringAGame, BoxOpen, OutOfMoney };
+
+// Every item that has a key, with the key, as the menu lists them; the moments below at which it
+// works (auto play's stop, at none of them: only during auto play), and whether it needs a card
+// that can be played.
 struct ItemKey {
     const char* menu;
     const char* text;
     QKeySequence key;
+    QList<Moment> works = {Moment::StartUp, Moment::OutOfMoney};
+    bool needsACard = false;
 };
 
 const ItemKey kItemKeys[] = {
     {"&Game", "&New Game", QKeySequence(Qt::CTRL | Qt::Key_N)},
     {"&Game", "&New Game", QKeySequence(Qt::Key_F2)},
+    {"&Game", "&Statistics\u2026", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    // Out of money, play and bet up are disabled, and so are auto play and the largest bet.
+    {"&Game", "&Auto Play\u2026", QKeySequence(Qt::CTRL | Qt::Key_A), {Moment::StartUp}, true},
+    {"&Game", "Sto&p Auto Play", QKeySequence(Qt::Key_Escape), {}},
+    {"&Game", "&Maximum Bet", QKeySequence(Qt::CTRL | Qt::Key_B), {Moment::StartUp}},
     {"&Game", "E&xit Game\u2026", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     {"&View", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Equal)},
     {"&View", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
@@ -126,9 +142,6 @@ const ItemKey kItemKeys[] = {
     {"&Settings", "&Sound", QKeySequence(Qt::CTRL | Qt::Key_M)},
     {"&Help", "&Help", QKeySequence(Qt::Key_F1)},
 };
-
-// The moments a command may come at, each brought about through the handlers.
-enum class Moment { StartUp, DuringAGame, BoxOpen, OutOfMoney };
 
 }  // namespace
 
@@ -176,20 +189,42 @@ void TstMenuBar::barHoldsEveryCommand() {
         }
     }
     QCOMPARE(titles, (QStringList{"&Game", "&View", "&Settings", "&Help"}));
-    QCOMPARE(items, (QStringList{"New Game|Ctrl+N", "Exit Game\u2026|Ctrl+Q", "Zoom In|Ctrl+=",
-                                 "Zoom Out|Ctrl+-", "Actual Size|Ctrl+0", "100 %|", "125 %|",
-                                 "150 %|", "175 %|", "200 %|", "250 %|", "300 %|", "Sound|Ctrl+M",
-                                 "Help|F1", "Instructions|", "Keys|", "About Vantry|"}));
+    QCOMPARE(items, (QStringList{"New Game|Ctrl+N",
+                                 "Statistics\u2026|Ctrl+T",
+                                 "Auto Play\u2026|Ctrl+A",
+                                 "Stop Auto Play|Esc",
+                                 "Maximum Bet|Ctrl+B",
+                                 "Exit Game\u2026|Ctrl+Q",
+                                 "Zoom In|Ctrl+=",
+                                 "Zoom Out|Ctrl+-",
+                                 "Actual Size|Ctrl+0",
+                                 "100 %|",
+                                 "125 %|",
+                                 "150 %|",
+                                 "175 %|",
+                                 "200 %|",
+                                 "250 %|",
+                                 "300 %|",
+                                 "Sound|Ctrl+M",
+                                 "Draw Speed|",
+                                 "Help|F1",
+                                 "Instructions|",
+                                 "Keys|",
+                                 "About Vantry|"}));
 }
 
 void TstMenuBar::itemDoesWhatItsKeyDoes_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("needsACard");
     for (const ItemKey& row : kItemKeys) {
-        QTest::addRow("%s %s", qPrintable(QString::fromUtf8(row.text).remove(u'&')),
-                      qPrintable(row.key.toString()))
-            << QString::fromUtf8(row.menu) << QString::fromUtf8(row.text) << row.key;
+        if (row.works.contains(Moment::StartUp)) {
+            QTest::addRow("%s %s", qPrintable(QString::fromUtf8(row.text).remove(u'&')),
+                          qPrintable(row.key.toString()))
+                << QString::fromUtf8(row.menu) << QString::fromUtf8(row.text) << row.key
+                << row.needsACard;
+        }
     }
 }
 
@@ -199,12 +234,16 @@ void TstMenuBar::itemDoesWhatItsKeyDoes() {
     QFETCH(QString, menu);
     QFETCH(QString, text);
     QFETCH(QKeySequence, key);
+    QFETCH(bool, needsACard);
     QStringList effects;
     for (const bool byMenu : {true, false}) {
         MessageRecorder recorder;
         recorder.answer(false);
         GameTable w;
         QVERIFY(testsupport::showActive(&*w));
+        if (needsACard) {
+            w.pick({1, 2});
+        }
         w->showAtZoom(125, false);
         const QString before = observe(w, &recorder);
         QAction* item = itemOf(*w, menu, text);
@@ -298,7 +337,7 @@ void TstMenuBar::itemIsEnabledExactlyWhileItsKeyWorks_data() {
         for (const ItemKey& row : kItemKeys) {
             QTest::addRow("%s %s", qPrintable(row.key.toString()), when)
                 << QString::fromUtf8(row.menu) << QString::fromUtf8(row.text) << row.key << moment
-                << enabled;
+                << row.works.contains(moment);
         }
         for (const char* text : {"&Instructions", "&Keys", "&About Vantry"}) {
             QTest::addRow("%s %s", text + 1, when)
@@ -308,7 +347,8 @@ void TstMenuBar::itemIsEnabledExactlyWhileItsKeyWorks_data() {
 }
 
 // At each moment an item is enabled exactly while its key does something, and both as the moment
-// allows: between games and out of money, every command; during a game or with a box open, none.
+// allows: between games and out of money, every command that its buttons allow; during a game or
+// with a box open, none.
 void TstMenuBar::itemIsEnabledExactlyWhileItsKeyWorks() {
     QFETCH(QString, menu);
     QFETCH(QString, text);
@@ -378,7 +418,8 @@ void TstMenuBar::checksFollowTheKeysAndTheKeptSettings() {
     settings.settings().setZoomPercent(150);
     testsupport::FakeWaveOut device;
     testsupport::ScriptedRandom random;
-    game::Program program(random, device, settings.settings());
+    testsupport::LinedRecords records(std::nullopt);
+    game::Program program(random, device, settings.settings(), records.store);
     game::FrmKeno& w = program.window();
     QVERIFY(testsupport::showActive(&w));
     QAction* sound = w.menus().action(rules::Command::SoundSwitch);

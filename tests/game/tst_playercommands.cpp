@@ -13,6 +13,7 @@
 #include "controls/panel3d.h"
 #include "gamesoundstest.h"
 #include "gametable.h"
+#include "linedrecords.h"
 #include "modalbox.h"
 #include "services/eventwait.h"
 #include "services/messagebox.h"
@@ -196,7 +197,8 @@ void TstPlayerCommands::soundSwitchIsKeptForTheNextRun() {
     {
         testsupport::FakeWaveOut device;
         testsupport::ScriptedRandom random;
-        game::Program first(random, device, settings.settings());
+        testsupport::LinedRecords records(std::nullopt);
+        game::Program first(random, device, settings.settings(), records.store);
         first.window().toggleSound();
     }
     services::PlayerSettings reread(
@@ -204,7 +206,8 @@ void TstPlayerCommands::soundSwitchIsKeptForTheNextRun() {
     QVERIFY(!reread.soundOn());
     testsupport::FakeWaveOut device;
     testsupport::ScriptedRandom random;
-    game::Program second(random, device, reread);
+    testsupport::LinedRecords records(std::nullopt);
+    game::Program second(random, device, reread, records.store);
     QVERIFY(!second.soundEffects().soundOn());
 }
 

@@ -16,6 +16,7 @@
 #include "controls/zoom.h"
 #include "game/zoomanswer.h"
 #include "gametable.h"
+#include "linedrecords.h"
 #include "services/messagebox.h"
 #include "services/viewzoom.h"
 #include "windows/frm_about.h"
@@ -396,7 +397,8 @@ void TstZoom::keptZoomTooLargeForTheScreen() {
     settings.settings().setZoomPercent(300);
     testsupport::FakeWaveOut device;
     testsupport::ScriptedRandom random;
-    game::Program program(random, device, settings.settings());
+    testsupport::LinedRecords records(std::nullopt);
+    game::Program program(random, device, settings.settings(), records.store);
     QCOMPARE(services::zoomPercent(), 200);
     QCOMPARE(settings.settings().zoomPercent(), 300);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree in a scratch directory and checks it: lintian at
 # its strictest finds nothing to report, the program is in /usr/games and built with the stack
-# protector, its Depends name the package of every library the program links and the fonts it asks
-# for and it recommends Qt's Wayland plugin. Then it unpacks the package with dpkg-deb into a
+# protector, its Depends name the package of every library the program links, the fonts it asks
+# for and Qt SQL's SQLite driver that keeps its records, and it recommends Qt's Wayland plugin. Then it unpacks the package with dpkg-deb into a
 # scratch root and plays a game with the unpacked program on a private X display (playgame.sh):
 # the program must find the sounds the package brought along.
 #
@@ -60,8 +60,8 @@ for library in $needed; do
   [[ -n $owner ]] || fail "no installed package holds $library"
   depends_on "$owner" || fail "the program links $library from $owner, which Depends does not name"
 done
-for font in fonts-liberation2 fonts-urw-base35; do
-  depends_on "$font" || fail "Depends does not name $font"
+for wanted in fonts-liberation2 fonts-urw-base35 libqt6sql6-sqlite; do
+  depends_on "$wanted" || fail "Depends does not name $wanted"
 done
 # Qt's Wayland platform plugin, so that the game runs natively on a Wayland desktop.
 recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g')

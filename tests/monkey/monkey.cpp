@@ -17,6 +17,7 @@
 #include "game/celllooks.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
+#include "linedrecords.h"
 #include "privatesettings.h"
 #include "rules/paytable.h"
 #include "seededrandom.h"
@@ -64,7 +65,9 @@ void click(QWidget* control) {
 // when the monkey says.
 struct Monkey::Session {
     Session(std::uint64_t seed, std::function<void()> onWrite)
-        : random(seed), program(random, device, settings.settings()) {
+        : random(seed),
+          records(std::nullopt),
+          program(random, device, settings.settings(), records.store) {
         device.setFinishOnWrite(false);
         device.setOnWrite([onWrite = std::move(onWrite)](int) { onWrite(); });
     }
@@ -72,6 +75,7 @@ struct Monkey::Session {
     testsupport::SeededRandom random;
     testsupport::FakeWaveOut device;
     testsupport::PrivateSettings settings;
+    testsupport::LinedRecords records;
     game::Program program;
 };
 

@@ -78,6 +78,14 @@ void TstButtonStates::betSteps() {
     QCOMPARE(rules::loweredBet(bet), Money::fromCents(loweredCents));
     QCOMPARE(shown(rules::afterBetUp(rules::raisedBet(bet))), afterUp);
     QCOMPARE(shown(rules::afterBetDown(rules::loweredBet(bet))), afterDown);
+    // Maximum Bet goes where bet up's presses end, from any bet, and leaves their buttons.
+    QCOMPARE(rules::maximumBet(bet), rules::kLargestBet);
+    QString pressed = QStringLiteral("-------");
+    for (Money step = bet; step < rules::kLargestBet;) {
+        step = rules::raisedBet(step);
+        pressed = testsupport::appliedTo(pressed, rules::afterBetUp(step));
+    }
+    QCOMPARE(shown(rules::afterMaximumBet(bet)), pressed);
 }
 
 void TstButtonStates::refusalToPlay_data() {

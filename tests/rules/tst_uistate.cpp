@@ -29,6 +29,9 @@ void TstUiState::boardTakesClicksUnlessABallIsRevealed() {
     QVERIFY(!rules::boardTakesClick({.BallBusy = 1}));
     // The win's sound plays with no ball being revealed: the board takes clicks then.
     QVERIFY(rules::boardTakesClick({.gameDepth = 1}));
+    // Auto play keeps its card, in its games and between them.
+    QVERIFY(!rules::boardTakesClick({.autoPlay = rules::AutoPlay({})}));
+    QVERIFY(!rules::boardTakesClick({.gameDepth = 1, .autoPlay = rules::AutoPlay({})}));
 }
 
 void TstUiState::pressOfPlay_data() {
@@ -95,6 +98,9 @@ void TstUiState::commandMomentFromTheGameAndTheBox() {
     QVERIFY(game.gameRunning && !game.boxOpen);
     const rules::CommandMoment box = UiState{.boxOpen = true}.commandMoment();
     QVERIFY(!box.gameRunning && box.boxOpen);
+    QVERIFY(!idle.autoPlaying);
+    const rules::CommandMoment autoPlay = UiState{.autoPlay = rules::AutoPlay({})}.commandMoment();
+    QVERIFY(autoPlay.autoPlaying && !autoPlay.gameRunning && !autoPlay.boxOpen);
 }
 
 QTEST_APPLESS_MAIN(TstUiState)

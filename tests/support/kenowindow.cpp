@@ -9,13 +9,17 @@
 
 namespace testsupport {
 
-KenoWindow::KenoWindow(std::vector<double> randomValues)
+KenoWindow::KenoWindow(std::vector<double> randomValues,
+                       const std::optional<std::filesystem::path>& recordsFile)
     : scripted_(std::move(randomValues)),
-      program_(scripted_, device_, settings_.settings()),
+      records_(recordsFile),
+      program_(scripted_, device_, settings_.settings(), records_.store),
       window_(&program_.window()) {}
 
 KenoWindow::KenoWindow(rules::RandomSource& random)
-    : program_(random, device_, settings_.settings()), window_(&program_.window()) {}
+    : records_(std::nullopt),
+      program_(random, device_, settings_.settings(), records_.store),
+      window_(&program_.window()) {}
 
 QWidget* KenoWindow::control(const QString& name) const {
     return window_->designArea()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);

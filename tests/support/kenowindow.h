@@ -6,9 +6,13 @@
 #include <QString>
 #include <vector>
 
+#include <filesystem>
+#include <optional>
+
 #include "fakewaveout.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
+#include "linedrecords.h"
 #include "privatesettings.h"
 #include "rules/round.h"
 #include "scriptedrandom.h"
@@ -23,8 +27,11 @@ public:
     // private folder: its main window's load handler has run and it is not shown yet. Every buffer
     // written to the device is recorded and has played the moment it is written, unless the test
     // says otherwise. The window draws from the scripted source, which gives `randomValues` in
-    // order, then the last one again; or from `random`, which must outlive the window.
-    explicit KenoWindow(std::vector<double> randomValues = {});
+    // order, then the last one again; or from `random`, which must outlive the window. Its games
+    // are recorded in `recordsFile`, a database in the test's own folder; with none, the records
+    // are off (their lines kept, not printed).
+    explicit KenoWindow(std::vector<double> randomValues = {},
+                        const std::optional<std::filesystem::path>& recordsFile = std::nullopt);
     explicit KenoWindow(rules::RandomSource& random);
     KenoWindow(const KenoWindow&) = delete;
     KenoWindow& operator=(const KenoWindow&) = delete;
@@ -56,12 +63,15 @@ public:
     FakeWaveOut& device() { return device_; }
     const FakeWaveOut& device() const { return device_; }
     PrivateSettings& settings() { return settings_; }
+    records::RecordsStore& records() { return records_.store; }
+    const QStringList& recordsLines() const { return records_.warnings; }
     game::Program& program() { return program_; }
 
 private:
     ScriptedRandom scripted_;
     FakeWaveOut device_;
     PrivateSettings settings_;
+    LinedRecords records_;
     game::Program program_;
     game::FrmKeno* window_;
 };

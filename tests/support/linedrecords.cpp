@@ -3,7 +3,7 @@
 
 namespace testsupport {
 
-LinedRecords::LinedRecords(const std::filesystem::path& file)
+LinedRecords::LinedRecords(const std::optional<std::filesystem::path>& file)
     : store(file, [this](const std::string& line) { warnings << QString::fromStdString(line); }) {}
 
 }  // namespace testsupport

@@ -3,13 +3,15 @@
 
 #include <QStringList>
 #include <filesystem>
+#include <optional>
 
 #include "records/recordsstore.h"
 
 namespace testsupport {
 
 struct LinedRecords {
-    explicit LinedRecords(const std::filesystem::path& file);
+    // No file: the records are off from the start, as for a player without a home folder.
+    explicit LinedRecords(const std::optional<std::filesystem::path>& file);
     LinedRecords(const LinedRecords&) = delete;
     LinedRecords& operator=(const LinedRecords&) = delete;
 
