@@ -15,15 +15,12 @@
 
 #include "childprocess.h"
 #include "environment.h"
-#include "fakewaveout.h"
 #include "game/program.h"
 #include "generatedgames.h"
-#include "linedrecords.h"
 #include "messageguard.h"
-#include "privatesettings.h"
 #include "procstats.h"
+#include "quietgame.h"
 #include "records/recordsstore.h"
-#include "seededrandom.h"
 #include "stats.h"
 #include "tablerow.h"
 #include "windows/statisticswindow.h"
@@ -84,12 +81,9 @@ int openWindow(const fs::path& file) {
     char name[] = "vantry_statisticsbench";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    bench::MessageGuard messages;
-    testsupport::SeededRandom random(1);
-    testsupport::FakeWaveOut device;
-    testsupport::PrivateSettings settings;
-    testsupport::LinedRecords noRecords(std::nullopt);
-    game::Program program(random, device, settings.settings(), noRecords.store);
+    bench::QuietGame quiet;
+    bench::MessageGuard& messages = quiet.messages;
+    game::Program& program = quiet.program;
     program.show();
     if (!QTest::qWaitForWindowExposed(&program.window())) {
         std::fprintf(stderr, "statisticsbench: the game's window was never shown\n");

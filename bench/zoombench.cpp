@@ -14,14 +14,11 @@
 #include <cstdio>
 
 #include "environment.h"
-#include "fakewaveout.h"
 #include "game/frmkeno.h"
 #include "game/program.h"
-#include "linedrecords.h"
 #include "messageguard.h"
-#include "privatesettings.h"
 #include "procstats.h"
-#include "seededrandom.h"
+#include "quietgame.h"
 #include "services/viewzoom.h"
 #include "tablerow.h"
 #include "windows/frm_about.h"
@@ -91,12 +88,9 @@ double mib(std::int64_t kib) {
 int main(int argc, char** argv) {
     bench::useOffscreenUnlessDisplayed();
     QApplication app(argc, argv);
-    bench::MessageGuard messages;
-    testsupport::SeededRandom random(1);
-    testsupport::FakeWaveOut device;
-    testsupport::PrivateSettings settings;
-    testsupport::LinedRecords records(std::nullopt);
-    game::Program program(random, device, settings.settings(), records.store);
+    bench::QuietGame quiet;
+    bench::MessageGuard& messages = quiet.messages;
+    game::Program& program = quiet.program;
     game::FrmKeno& window = program.window();
     program.show();
     windows::SecondaryWindows& others = window.secondaryWindows();
