@@ -312,7 +312,9 @@ void TstAutoPlayGames::stoppedByARefusal_data() {
     QTest::addColumn<QString>("banner");
     QTest::addColumn<QString>("buttons");
     QTest::addColumn<int>("offers");
-    QTest::newRow("not enough credits") << 0.75_usd << 0.50_usd << 1 << "Not Enough Credits !!!"
+    // The first game leaves the smallest bet's money, less than the bet.
+    QTest::newRow("not enough credits") << testsupport::betAfter(1) + rules::kSmallestBet
+                                        << testsupport::betAfter(1) << 1 << "Not Enough Credits !!!"
                                         << "1011111" << 0;
     QTest::newRow("out of money") << 0.50_usd << 0.25_usd << 2 << "Sorry Your Out Of Money !!"
                                   << "0000011" << 1;

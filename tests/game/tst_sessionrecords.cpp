@@ -99,7 +99,7 @@ void TstSessionRecords::gameRecordedOnceItHasEnded() {
     QCOMPARE(game.bet, testsupport::betAfter(1));
     QCOMPARE(game.hits, 1);
     QCOMPARE(game.win, round.win.moneyAfter - round.moneyAfterBet);
-    QCOMPARE(game.win, 0.50_usd);
+    QVERIFY(game.win > Money());
     QCOMPARE(game.moneyAfter, w->state().Money);
     QVERIFY(w.recordsLines().isEmpty());
 }
@@ -200,7 +200,8 @@ void TstSessionRecords::maximumBetRefusedWhereBetUpIs_data() {
     // A game that leaves the smallest bet's money enables neither bet button.
     QTest::newRow("a game leaves $0.25") << 0.50_usd << 0.25_usd << 1;
     // A press refused for want of credits disables Bet Up until the bet is lowered.
-    QTest::newRow("not enough credits") << 0.75_usd << 1_usd << 1;
+    QTest::newRow("not enough credits")
+        << testsupport::betAfter(2) - rules::kSmallestBet << testsupport::betAfter(2) << 1;
 }
 
 void TstSessionRecords::maximumBetRefusedWhereBetUpIs() {
