@@ -15,7 +15,8 @@ struct ShippedProgram {
     rules::ClockRandomSource random;
     sound::SdlWaveOut device;
     services::PlayerSettings settings{services::PlayerSettings::userFolder()};
-    records::RecordsStore records{records::RecordsStore::userFile()};
+    records::RecordsStore records{records::RecordsStore::userFile(), services::warnOnTerminal,
+                                  records::RecordsStore::Opening::AtFirstUse};
     Program program{random, device, settings, records};
 };
 

@@ -247,14 +247,25 @@ std::optional<fs::path> RecordsStore::userFile() {
     return std::nullopt;
 }
 
-RecordsStore::RecordsStore(std::optional<fs::path> file, Warn warn)
+RecordsStore::RecordsStore(std::optional<fs::path> file, Warn warn, Opening opening)
     : file_(file.value_or(fs::path())), warn_(std::move(warn)) {
     if (!file) {
         offReason_ = "neither XDG_STATE_HOME nor HOME names a folder";
         warn_("cannot keep records: " + offReason_ + "; records are off for this run");
         return;
     }
+    if (opening == Opening::AtFirstUse) {
+        unopened_ = true;
+        return;
+    }
     open();
+}
+
+void RecordsStore::openAtFirstUse() {
+    if (unopened_) {
+        unopened_ = false;
+        open();
+    }
 }
 
 RecordsStore::~RecordsStore() {
@@ -406,6 +417,7 @@ std::vector<std::int64_t> RecordsStore::record(const GameRecord& game) {
 }
 
 std::vector<std::int64_t> RecordsStore::record(std::span<const GameRecord> games) {
+    openAtFirstUse();
     for (const GameRecord& game : games) {
         thisRun_.add(game);
     }
@@ -491,6 +503,7 @@ std::optional<SqlFailure> RecordsStore::writeKept(std::vector<std::int64_t>& ids
 }
 
 Statistics RecordsStore::statistics() {
+    openAtFirstUse();
     Statistics statistics;
     statistics.thisRun = thisRun_;
     if (connection_) {
@@ -549,6 +562,7 @@ std::optional<SqlFailure> RecordsStore::readStatistics(Statistics& statistics) {
 }
 
 std::optional<std::string> RecordsStore::reset() {
+    openAtFirstUse();
     thisRun_ = {};
     kept_.clear();
     lockedTries_ = 0;

@@ -55,10 +55,17 @@ public:
     // default ~/.local/state/vantry/records.sqlite); nothing when there is no home to put them in.
     static std::optional<std::filesystem::path> userFile();
 
+    // When the database is opened: at once, or at the first game recorded, the first statistics
+    // read or the first reset, whichever comes first. The game opens its records at first use:
+    // Qt's SQL module, its SQLite driver and the database cost start-up 1.6 MiB and a few
+    // milliseconds that a player who has not played yet does not need, and the first game's end
+    // takes them in its stride. A bad database is then told at that first use.
+    enum class Opening { Now, AtFirstUse };
+
     // Opens the database at `file`, or begins it; with no file the records are off from the
     // start. Problems are told through `warn`, one line each.
     explicit RecordsStore(std::optional<std::filesystem::path> file,
-                          Warn warn = services::warnOnTerminal);
+                          Warn warn = services::warnOnTerminal, Opening opening = Opening::Now);
     // Writes the games still kept, if the lock can be had within its short wait, and closes the
     // database.
     ~RecordsStore();
@@ -66,7 +73,8 @@ public:
     RecordsStore& operator=(const RecordsStore&) = delete;
 
     const std::filesystem::path& file() const { return file_.path(); }
-    // Whether games are recorded; when not, why.
+    // Whether games are recorded; when not, why. A store opened at first use is not recording
+    // until then.
     bool recording() const { return connection_ != nullptr; }
     const std::string& offReason() const { return offReason_; }
 
@@ -89,6 +97,8 @@ private:
     class Connection;
 
     void open();
+    // Opens the database now if its opening was left for the first use.
+    void openAtFirstUse();
     // Opens the database that check() let through, making or updating its schema.
     std::optional<SqlFailure> openSqlite();
     // The file at the database's name is still the one that was opened: a player may remove or
@@ -118,6 +128,7 @@ private:
     RecordTotals thisRun_;
     std::vector<GameRecord> kept_;
     int lockedTries_ = 0;
+    bool unopened_ = false;
 };
 
 }  // namespace records

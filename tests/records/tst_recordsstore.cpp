@@ -1,7 +1,7 @@
 // Tests of the records store on a sound database: a game read back with every field, the totals
 // and the return against the rules' own sums, the drawn counts, the last games, the reset, the
-// schema's versions, two stores at once, a lock held by another connection, and where the records
-// live.
+// schema's versions, two stores at once, a lock held by another connection, an opening left for
+// the first use, and where the records live.
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -109,6 +109,8 @@ private Q_SLOTS:
     void schemaVersions();
     void twoStoresInOneProcess();
     void lockHeldByAnotherConnection();
+    void openedAtFirstUse_data();
+    void openedAtFirstUse();
     void userFile_data();
     void userFile();
 
@@ -438,6 +440,50 @@ void TstRecordsStore::lockHeldByAnotherConnection() {
     QCOMPARE(store.store.statistics().thisRun.games, qint64(played.size()));
     QCOMPARE(QString::fromStdString(store.store.statistics().offReason),
              QString::fromStdString(store.store.offReason()));
+}
+
+void TstRecordsStore::openedAtFirstUse_data() {
+    QTest::addColumn<int>("use");
+    QTest::newRow("a game recorded") << 0;
+    QTest::newRow("the statistics read") << 1;
+    QTest::newRow("a reset") << 2;
+}
+
+// A store opened at first use leaves the folder as it is until then, a damaged database
+// included: its line and its setting aside come at the first use, which then records as a store
+// opened at once does.
+void TstRecordsStore::openedAtFirstUse() {
+    QFETCH(int, use);
+    fs::create_directories(file_.parent_path());
+    {
+        QFile damaged(QString::fromStdString(file_.native()));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    const GameRecord game = playedGames(3, 1, 4, 2, false).front();
+    Store store(file_, RecordsStore::Opening::AtFirstUse);
+    QVERIFY(!store.store.recording());
+    QCOMPARE(store.warnings, QStringList());
+    QCOMPARE(std::distance(fs::directory_iterator(file_.parent_path()), {}), 1);
+
+    switch (use) {
+        case 0:
+            QCOMPARE(store.store.record(game), std::vector<std::int64_t>{1});
+            break;
+        case 1:
+            QVERIFY(store.store.statistics().recorded);
+            break;
+        default:
+            QCOMPARE(store.store.reset(), std::nullopt);
+            break;
+    }
+    QVERIFY(store.store.recording());
+    QCOMPARE(store.warnings.size(), 1);
+    QVERIFY2(store.warnings.front().contains(QStringLiteral("records.sqlite.bad-")),
+             qPrintable(store.warnings.front()));
+    store.store.record(game);
+    QCOMPARE(store.store.statistics().allTime.games, use == 0 ? 2 : 1);
+    QCOMPARE(store.warnings.size(), 1);
 }
 
 void TstRecordsStore::userFile_data() {

@@ -3,7 +3,10 @@
 
 namespace testsupport {
 
-LinedRecords::LinedRecords(const std::optional<std::filesystem::path>& file)
-    : store(file, [this](const std::string& line) { warnings << QString::fromStdString(line); }) {}
+LinedRecords::LinedRecords(const std::optional<std::filesystem::path>& file,
+                           records::RecordsStore::Opening opening)
+    : store(
+          file, [this](const std::string& line) { warnings << QString::fromStdString(line); },
+          opening) {}
 
 }  // namespace testsupport

@@ -11,7 +11,9 @@ namespace testsupport {
 
 struct LinedRecords {
     // No file: the records are off from the start, as for a player without a home folder.
-    explicit LinedRecords(const std::optional<std::filesystem::path>& file);
+    explicit LinedRecords(
+        const std::optional<std::filesystem::path>& file,
+        records::RecordsStore::Opening opening = records::RecordsStore::Opening::Now);
     LinedRecords(const LinedRecords&) = delete;
     LinedRecords& operator=(const LinedRecords&) = delete;
 
