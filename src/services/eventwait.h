@@ -38,9 +38,6 @@ public:
 private:
     friend bool processEventsFor(std::chrono::nanoseconds length,
                                  const std::function<bool()>& isDone);
-    // The same, ended sooner once isDone() returns true, as processEventsUntil() tests it. A
-    // PauseRecorder records the whole length. Returns true when isDone() ended the wait.
-    bool processEventsFor(std::chrono::nanoseconds length, const std::function<bool()>& isDone);
     std::vector<std::chrono::nanoseconds> pauses_;
     PauseRecorder* outer_;
 };
